@@ -1,0 +1,51 @@
+#include "bench_state.h"
+
+#include "angle_helpers.h"
+
+namespace quorvane {
+
+void InitBenchSize(BenchState &state, double width, double height)
+{
+    state.HalfWidth = static_cast<float>(width / 2);
+    state.HalfHeight = static_cast<float>(height / 2);
+}
+
+void InitGlass(BenchState &state, double r)
+{
+    state.GlassOffset = static_cast<float>((10 + r * 10) / 1000);
+}
+
+void PlaceApexAtStart(BenchState &state, double benchHeight)
+{
+    state.PivotX = 0;
+    state.PivotY = 0;
+    state.ApexDistance = static_cast<float>(benchHeight / 25);
+    state.DialRadius = static_cast<float>(benchHeight / 3);
+    state.ApexX = state.PivotX;
+    state.ApexY = state.ApexDistance + state.PivotY;
+}
+
+void SelectApexAngle(BenchState &state, int prismIndex)
+{
+    static constexpr double kApexDegrees[] = {60, 50, 40};
+    if (prismIndex < 0 || prismIndex > 2)
+        return;
+    state.ApexAngle = kApexDegrees[prismIndex];
+    state.ChosenApexDegrees = state.ApexAngle;
+}
+
+void RotateToScrollPosition(BenchState &state, int position)
+{
+    state.ApexX = state.PivotX;
+    state.ApexY = state.ApexDistance + state.PivotY;
+    // The difference is taken in whole steps, the halving in floating point.
+    const int steps = 60 - position;
+    RotatePoint(state.PivotX, state.PivotY, state.ApexX, state.ApexY, steps / 2.0);
+}
+
+void SelectLine(BenchState &state, int lineIndex)
+{
+    state.SelectedLine = static_cast<std::int16_t>(lineIndex);
+}
+
+} // namespace quorvane

@@ -1,0 +1,61 @@
+// The lasting state of the optical bench: the one record that lives as long
+// as the main window. Everything else a redraw computes is thrown away at its
+// end.
+//
+// Lengths are bench units (the bench picture spans as many units as its outer
+// size has layout units, 1/1440 inch each), origin at the picture's centre,
+// y up. Fields marked "single precision" are rounded to a 32-bit float when
+// stored and read back as double, exactly as the measuring bench always has.
+#pragma once
+
+#include <cstdint>
+
+namespace quorvane {
+
+struct BenchState {
+    double ApexX = 0; // apex: the corner between entry and exit face
+    double ApexY = 0;
+    double Base1X = 0; // base corner at the far end of the entry face
+    double Base1Y = 0;
+    double Base2X = 0; // base corner at the far end of the exit face
+    double Base2Y = 0;
+    float ApexDistance = 0; // pivot to apex: bench height / 25
+    float DialRadius = 0;   // protractor dial: bench height / 3
+    std::int16_t PivotX = 0; // the prism turns about (PivotX, PivotY), always (0, 0)
+    std::int16_t PivotY = 0;
+    float GlassOffset = 0; // this run's addition to the red index, 0.010 <= g < 0.020
+    float HalfWidth = 0;   // half the bench picture's size
+    float HalfHeight = 0;
+    std::int16_t SelectedLine = 0; // spectral line marked on the scale, 0 = RED
+    // Apex angle of the prism: degrees after SelectApexAngle, radians after a
+    // redraw has placed the prism.
+    double ApexAngle = 0;
+    // Apex angle in degrees of the prism last picked from the list. A redraw
+    // falls back on it while the list has no selection, so the prism keeps
+    // its shape however often it is redrawn.
+    double ChosenApexDegrees = 0;
+};
+
+// HalfWidth = width / 2, HalfHeight = height / 2 (layout units of the bench picture).
+void InitBenchSize(BenchState &state, double width, double height);
+
+// GlassOffset = (10 + r * 10) / 1000 for a random r with 0 <= r < 1.
+void InitGlass(BenchState &state, double r);
+
+// Puts the pivot at the origin and the apex straight above it. benchHeight is
+// the bench picture's outer height in layout units (7695 as designed).
+void PlaceApexAtStart(BenchState &state, double benchHeight);
+
+// Prism list index 0, 1, 2 gives an apex angle of 60, 50, 40 degrees; any
+// other index (-1: nothing selected) leaves the apex angle as it is.
+void SelectApexAngle(BenchState &state, int prismIndex);
+
+// Rebuilds the apex from its start position and turns it about the pivot by
+// (60 - position) / 2 degrees: 60 is the start, each step half a degree,
+// 0 is 30 degrees counterclockwise and 120 is 30 degrees clockwise.
+void RotateToScrollPosition(BenchState &state, int position);
+
+// The spectral line whose deviation the scale marks.
+void SelectLine(BenchState &state, int lineIndex);
+
+} // namespace quorvane

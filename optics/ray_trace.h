@@ -1,0 +1,101 @@
+// The optical construction that every redraw repeats from scratch.
+//
+// A glass prism with an isosceles cross-section stands at the bench's centre.
+// A horizontal white beam leaves the light source at (x0, 0) in direction
+// (1, 0), enters the prism through the entry face (apex to Base1), and each of
+// the six spectral lines is refracted by Snell's law into the glass
+// (sin i1 = n sin r1, from air of index 1), meets the exit face (apex to Base2)
+// at r2 = A - r1, and leaves into air at e with sin e = n sin r2. Its deviation
+// is D = e + i1 - A, in degrees.
+//
+// Where n sin r2 reaches 1 the line is totally reflected: e is taken as
+// pi - r2, which sends the drawn ray back across the glass along the reflected
+// direction, and D keeps the same formula.
+//
+// Angles are radians inside the trace and degrees where a person reads them;
+// every conversion uses kPi (3.14159). A failed helper (Asin, Acos,
+// IntersectLines) reports through ShowErrorBox and the trace goes on with 0 or
+// with the point left unchanged.
+#pragma once
+
+#include "bench_state.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace quorvane {
+
+// The spectral lines, in the order of the line list, the index table and the
+// colours: RED, YELLOW, GREEN, BLUE-GREEN, BLUE, PURPLE.
+inline constexpr int kLineCount = 6;
+// The prisms of the prism list: 60, 50 and 40 degrees.
+inline constexpr int kPrismCount = 3;
+
+// Where line k left the glass (its exit point X) and where its drawn outgoing
+// ray ends (the far point F, 4000 bench units beyond X).
+struct LineTrace {
+    double Xx = 0;
+    double Xy = 0;
+    double Fx = 0;
+    double Fy = 0;
+};
+
+// The locals of one redraw. Every field starts at 0 in every redraw and is
+// thrown away at its end.
+struct RayTrace {
+    std::array<double, kLineCount> n{}; // refractive index of each line
+    std::int16_t x0 = 0;                // the beam leaves the source at (x0, 0)
+    double Ex = 0;                      // where the beam enters the prism
+    double Ey = 0;
+    double N1x = 0; // unit normal of the entry face, pointing into the glass
+    double N1y = 0;
+    double N2x = 0; // normal of the exit face, pointing out of the glass
+    double N2y = 0;
+    double i1 = 0; // angle of incidence in radians, never negative
+    // The exit point is one pair shared by the six lines and not reset
+    // between them: a line whose exit face cannot be found keeps the previous
+    // line's exit point.
+    double Xx = 0;
+    double Xy = 0;
+    std::array<LineTrace, kLineCount> rays{};
+    std::array<double, kLineCount> D{}; // deviation of each line in degrees
+};
+
+// n[0] = 1.5 + GlassOffset; then +0.007, +0.008, +0.012, +0.013, +0.008.
+void BuildIndexTable(const BenchState &state, RayTrace &trace);
+
+// x0 = 800 - HalfWidth rounded to the nearest whole unit, ties to even.
+void FindSourcePoint(const BenchState &state, RayTrace &trace);
+
+// Refreshes ApexAngle from the prism list's selection, builds both base
+// corners from the apex (an isosceles triangle with sides 3 * ApexDistance),
+// and leaves ApexAngle in radians. While nothing is selected the prism last
+// picked keeps its angle.
+void PlacePrism(BenchState &state, int prismSelection);
+
+// Intersects the beam with the entry face; where that point lies off the face,
+// with the line of the exit face instead.
+void FindEntryPoint(const BenchState &state, RayTrace &trace);
+
+// The two face normals and the angle of incidence i1 = Acos(N1x).
+void FindFaceNormals(const BenchState &state, RayTrace &trace);
+
+// Told of a segment as soon as both its ends are known.
+using SegmentHook = std::function<void(double x1, double y1, double x2, double y2)>;
+
+// Traces line k through the prism: its exit point, outgoing ray and deviation.
+// onSegment hears of the inner segment E to X as soon as X is found, then of
+// the outgoing ray X to F, so that a redraw can draw between the steps.
+void TraceLine(const BenchState &state, RayTrace &trace, int k,
+               const SegmentHook &onSegment = {});
+
+// The deviation scale's left end in whole degrees: two to three degrees below
+// the red line's minimum deviation, n = sin((A + Dmin) / 2) / sin(A / 2).
+std::int16_t ScaleOrigin(double redIndex, double apexAngleRadians);
+
+// Every step of the construction in the order a redraw runs them, without
+// drawing anything.
+RayTrace TraceBench(BenchState &state, int prismSelection);
+
+} // namespace quorvane
