@@ -1,0 +1,43 @@
+// The deviation scale: the grey strip under the bench that the student reads.
+//
+// Ten degrees from the scale's origin (two to three degrees below the red
+// line's minimum deviation), a long mark every degree and a short one every
+// 10 minutes of arc, the middle degree written above the axis, and one
+// vertical mark at the current deviation of the selected spectral line.
+// Turning the prism moves the mark; where it stops and turns back is the
+// minimum deviation.
+#pragma once
+
+#include "drawing_surface.h"
+#include "ray_trace.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+namespace quorvane {
+
+// The strip and the setter of the label that carries its middle number.
+struct ScaleStrip {
+    DrawingSurface &surface;
+    std::function<void(std::string_view text)> setLabel;
+};
+
+// The marker colour of each spectral line. Its purple is lighter than the
+// purple of the rays on the bench.
+inline constexpr std::array<Colour, kLineCount> kMarkerColours = {{
+    {255, 0, 0},     // RED
+    {255, 255, 0},   // YELLOW
+    {0, 255, 0},     // GREEN
+    {0, 120, 255},   // BLUE-GREEN
+    {0, 0, 255},     // BLUE
+    {200, 50, 255},  // PURPLE
+}};
+
+// Redraws the strip for the deviations D (degrees), the red index and the apex
+// angle (radians), marks D[selectedLine] and shows the strip. A selected line
+// outside 0..5 draws no mark; a deviation off the scale is clipped away.
+void DrawDeviationScale(const ScaleStrip &strip, const std::array<double, kLineCount> &D,
+                        double redIndex, double apexAngleRadians, int selectedLine);
+
+} // namespace quorvane

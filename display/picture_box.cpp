@@ -1,0 +1,119 @@
+#include "picture_box.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
+
+namespace quorvane {
+
+PictureBox::PictureBox(const QColor &background, QWidget *parent)
+    : QWidget(parent), m_background(background)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    fitImage();
+}
+
+double PictureBox::Width() const
+{
+    return width() * kLayoutUnitsPerInch / logicalDpiX();
+}
+
+double PictureBox::Height() const
+{
+    return height() * kLayoutUnitsPerInch / logicalDpiY();
+}
+
+void PictureBox::Scale(float x1, float y1, float x2, float y2)
+{
+    m_map = CoordinateMap(size(), x1, y1, x2, y2);
+}
+
+void PictureBox::Line(float x1, float y1, float x2, float y2, Colour colour, LineShape shape)
+{
+    fitImage();
+    const QPointF from = m_map.toPixels(x1, y1);
+    const QPointF to = m_map.toPixels(x2, y2);
+    QPainter painter(&m_image);
+    // Slanted lines are smoothed; upright and level ones (the scale's marks,
+    // the beam, the box) stay crisp on whole pixels.
+    painter.setRenderHint(QPainter::Antialiasing,
+                          shape == LineShape::Segment && from.x() != to.x() && from.y() != to.y());
+    painter.setPen(pen(colour));
+    if (shape == LineShape::Box) {
+        painter.drawRect(QRectF(from, to).normalized());
+    } else if (const auto visible = m_map.clipped({from, to}, m_penWidth)) {
+        painter.drawLine(*visible);
+    }
+    update();
+}
+
+void PictureBox::Circle(float x, float y, float radius, Colour colour)
+{
+    fitImage();
+    const double pixelRadius = radius * m_map.xScale();
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen(colour));
+    painter.drawEllipse(m_map.toPixels(x, y), pixelRadius, pixelRadius);
+    update();
+}
+
+void PictureBox::Cls()
+{
+    fitImage();
+    m_image.fill(m_background);
+    update();
+}
+
+void PictureBox::DrawWidth(int pixels)
+{
+    m_penWidth = pixels;
+}
+
+void PictureBox::DrawStyle(PenStyle style)
+{
+    m_penStyle = style;
+}
+
+void PictureBox::Visible(bool visible)
+{
+    setVisible(visible);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawImage(QPointF(0, 0), m_image);
+}
+
+void PictureBox::resizeEvent(QResizeEvent *)
+{
+    fitImage();
+}
+
+QPen PictureBox::pen(Colour colour) const
+{
+    QPen pen(QColor(colour.r, colour.g, colour.b), m_penWidth,
+             m_penStyle == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
+    return pen;
+}
+
+void PictureBox::fitImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
+    if (m_image.size() == devicePixels && m_image.devicePixelRatio() == ratio)
+        return;
+    QImage fitted(devicePixels, QImage::Format_RGB32);
+    fitted.setDevicePixelRatio(ratio);
+    fitted.fill(m_background);
+    if (!m_image.isNull()) {
+        // Keep what was drawn, stretched to the new size.
+        QPainter painter(&fitted);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(), QSizeF(size())), m_image);
+    }
+    m_image = fitted;
+    m_map = m_map.resized(size());
+}
+
+} // namespace quorvane

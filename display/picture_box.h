@@ -1,0 +1,59 @@
+// A picture on the window: a DrawingSurface that keeps what was drawn.
+//
+// Drawing goes into a retained image at the screen's device pixels; the widget
+// only copies that image whenever it is exposed, so covering and uncovering
+// the window never asks the program to draw again.
+#pragma once
+
+#include "coordinate_map.h"
+#include "drawing_surface.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+namespace quorvane {
+
+// Layout units per inch: sizes in layout units map to pixels through the
+// screen's logical resolution.
+inline constexpr double kLayoutUnitsPerInch = 1440;
+
+class PictureBox : public QWidget, public DrawingSurface {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(const QColor &background, QWidget *parent = nullptr);
+
+    double Width() const override;
+    double Height() const override;
+    void Scale(float x1, float y1, float x2, float y2) override;
+    void Line(float x1, float y1, float x2, float y2, Colour colour, LineShape shape) override;
+    using DrawingSurface::Line;
+    void Circle(float x, float y, float radius, Colour colour) override;
+    void Cls() override;
+    void DrawWidth(int pixels) override;
+    void DrawStyle(PenStyle style) override;
+    void Visible(bool visible) override;
+
+    // What has been drawn, at device pixels.
+    const QImage &image() const { return m_image; }
+    QColor background() const { return m_background; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPen pen(Colour colour) const;
+    // Makes the image match the widget's size and pixel ratio; a picture
+    // that really changes size starts again from its background.
+    void fitImage();
+
+    QColor m_background;
+    QImage m_image;
+    CoordinateMap m_map;
+    int m_penWidth = 1;
+    PenStyle m_penStyle = PenStyle::Solid;
+};
+
+} // namespace quorvane

@@ -1,0 +1,38 @@
+// The optical bench picture: light source, protractor dial, prism, white beam
+// and the six coloured rays, followed by the deviation scale.
+//
+// Every redraw rebuilds both pictures from nothing: the construction of the
+// ray trace runs step by step, interleaved with the drawing, and only the
+// BenchState survives it (with the base corners rebuilt and ApexAngle left in
+// radians). An error message of the optics model may appear between drawing
+// steps; drawing then goes on with the model's neutral values.
+#pragma once
+
+#include "bench_state.h"
+#include "deviation_scale.h"
+#include "drawing_surface.h"
+#include "ray_trace.h"
+
+#include <array>
+
+namespace quorvane {
+
+// The ray colour of each spectral line.
+inline constexpr std::array<Colour, kLineCount> kRayColours = {{
+    {255, 0, 0},     // RED
+    {255, 255, 0},   // YELLOW
+    {0, 255, 0},     // GREEN
+    {0, 120, 255},   // BLUE-GREEN
+    {0, 0, 255},     // BLUE
+    {100, 50, 255},  // PURPLE
+}};
+
+// Draws the bench on `bench` for the prism list's selection (-1: nothing
+// selected), then the scale on `strip`.
+void RedrawScene(BenchState &state, int prismSelection, DrawingSurface &bench, const ScaleStrip &strip);
+
+// One segment in the colour of spectral line k, with the current pen; any
+// other k draws nothing.
+void DrawSpectralRay(DrawingSurface &bench, int k, double x1, double y1, double x2, double y2);
+
+} // namespace quorvane

@@ -1,0 +1,255 @@
+#include "recorded_errors.h"
+#include "recording_surface.h"
+#include "scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+using testing::RecordedCall;
+using testing::RecordedErrors;
+using testing::RecordingSurface;
+using Kind = RecordedCall::Kind;
+
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kLightGrey{200, 200, 200};
+constexpr Colour kDarkGrey{100, 100, 100};
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kBlack{0, 0, 0};
+
+// The bench and strip as the window has them, with glass offset 0.015.
+class SceneTest : public ::testing::Test {
+protected:
+    SceneTest()
+    {
+        InitBenchSize(state, 8535, 7695);
+        InitGlass(state, 0.5);
+        PlaceApexAtStart(state, 7695);
+    }
+
+    void Redraw(int prism, int position, int selectedLine = 0)
+    {
+        RotateToScrollPosition(state, position);
+        SelectLine(state, selectedLine);
+        RedrawScene(state, prism, bench, {strip, [this](std::string_view text) { labels.emplace_back(text); }});
+    }
+
+    BenchState state;
+    RecordingSurface bench{8535, 7695};
+    RecordingSurface strip{8175, 855};
+    std::vector<std::string> labels;
+};
+
+void ExpectLine(const RecordedCall &call, double x1, double y1, double x2, double y2, Colour colour,
+                double tolerance, const std::string &what)
+{
+    EXPECT_EQ(call.kind, Kind::Line) << what;
+    EXPECT_NEAR(call.args[0], x1, tolerance) << what;
+    EXPECT_NEAR(call.args[1], y1, tolerance) << what;
+    EXPECT_NEAR(call.args[2], x2, tolerance) << what;
+    EXPECT_NEAR(call.args[3], y2, tolerance) << what;
+    EXPECT_EQ(call.colour, colour) << what;
+}
+
+TEST_F(SceneTest, OneRedrawDrawsTheBenchInItsOrderColoursAndPens)
+{
+    RecordedErrors errors;
+    Redraw(0, 60);
+    const std::vector<RecordedCall> &calls = bench.calls;
+    std::size_t i = 0;
+
+    ASSERT_EQ(calls.at(i++).kind, Kind::Cls);
+
+    // The light source: a box from near the left edge to the beam's start.
+    const RecordedCall &source = calls.at(i++);
+    EXPECT_EQ(source, (RecordedCall{Kind::Box, {-4167.5f, -200, -3468, 200}, kBlue}));
+
+    EXPECT_EQ(calls.at(i++), (RecordedCall{Kind::Circle, {0, 0, 2565, 0}, kLightGrey}));
+
+    // 73 dial passes, 0 to 360 in steps of 5: spokes at multiples of 90,
+    // ticks of 0.1 radius at other multiples of 10, 0.04 at odd multiples of 5.
+    for (int a = 0; a <= 360; a += 5, ++i) {
+        const RecordedCall &mark = calls.at(i);
+        const std::string what = "dial mark at " + std::to_string(a);
+        const double c = std::cos(a * 3.14159 / 180);
+        const double s = std::sin(a * 3.14159 / 180);
+        const double inner = a % 90 == 0 ? 0 : a % 10 == 0 ? 0.9 : 0.96;
+        ExpectLine(mark, inner * c * 2565, inner * s * 2565, c * 2565, s * 2565, kDarkGrey, 0.01, what);
+        EXPECT_EQ(mark.penWidth, 1) << what;
+        EXPECT_EQ(mark.penStyle, PenStyle::Solid) << what;
+    }
+
+    // The prism: both faces solid, the base dotted, then back to solid.
+    ExpectLine(calls.at(i++), 0, 307.8, -461.70, -491.89, kLightGrey, 0.005, "entry face");
+    ExpectLine(calls.at(i++), 0, 307.8, 461.70, -491.89, kLightGrey, 0.005, "exit face");
+    EXPECT_EQ(calls.at(i++).kind, Kind::DrawStyle);
+    const RecordedCall &base = calls.at(i++);
+    ExpectLine(base, 461.70, -491.89, -461.70, -491.89, kLightGrey, 0.005, "base");
+    EXPECT_EQ(base.penStyle, PenStyle::Dotted);
+    EXPECT_EQ(calls.at(i++).kind, Kind::DrawStyle);
+
+    // The white beam, 5 pixels wide, from the source to the entry face.
+    EXPECT_EQ(calls.at(i++).kind, Kind::DrawWidth);
+    const RecordedCall &beam = calls.at(i++);
+    ExpectLine(beam, -3468, 0, -177.71, 0, kWhite, 0.005, "beam");
+    EXPECT_EQ(beam.penWidth, 5);
+    EXPECT_EQ(calls.at(i++).kind, Kind::DrawWidth);
+
+    // Each line: the inner segment from the entry point, then the outgoing
+    // ray from its exit point, in the line's colour with a 1-pixel solid pen.
+    for (int k = 0; k < kLineCount; ++k) {
+        const std::string what = "line " + std::to_string(k);
+        const RecordedCall &inside = calls.at(i++);
+        const RecordedCall &outside = calls.at(i++);
+        for (const RecordedCall *ray : {&inside, &outside}) {
+            EXPECT_EQ(ray->kind, Kind::Line) << what;
+            EXPECT_EQ(ray->colour, kRayColours[k]) << what;
+            EXPECT_EQ(ray->penWidth, 1) << what;
+            EXPECT_EQ(ray->penStyle, PenStyle::Solid) << what;
+        }
+        EXPECT_NEAR(inside.args[0], -177.71, 0.005) << what;
+        EXPECT_EQ(inside.args[1], 0) << what;
+        EXPECT_EQ(outside.args[0], inside.args[2]) << what;
+        EXPECT_EQ(outside.args[1], inside.args[3]) << what;
+        // RED and YELLOW leave to the lower right, GREEN to PURPLE are
+        // reflected to the lower left.
+        EXPECT_EQ(outside.args[2] < outside.args[0], k >= 2) << what;
+        EXPECT_LT(outside.args[3], outside.args[1]) << what;
+    }
+    EXPECT_EQ(i, calls.size()) << "nothing else is drawn on the bench";
+    EXPECT_EQ(errors.messages, std::vector<std::string>{});
+}
+
+TEST_F(SceneTest, RayAndMarkerPurplesDiffer)
+{
+    EXPECT_EQ(kRayColours[5], (Colour{100, 50, 255}));
+    EXPECT_EQ(kMarkerColours[5], (Colour{200, 50, 255}));
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(kRayColours[k], kMarkerColours[k]) << "line " << k;
+}
+
+TEST_F(SceneTest, SpectralRayOutsideTheSixLinesDrawsNothing)
+{
+    for (int k : {-1, 6, 100})
+        DrawSpectralRay(bench, k, 0, 0, 10, 10);
+    EXPECT_TRUE(bench.calls.empty());
+    DrawSpectralRay(bench, 3, 0, 0, 10, 10);
+    ASSERT_EQ(bench.calls.size(), 1u);
+    EXPECT_EQ(bench.calls[0].colour, (Colour{0, 120, 255}));
+}
+
+struct ScaleCase {
+    const char *name;
+    int prism;
+    int origin;
+    const char *label;
+};
+
+class ScaleTest : public SceneTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(ScaleTest, StripShowsTenDegreesWithTheMiddleNumberAndTheMark)
+{
+    const ScaleCase &c = GetParam();
+    Redraw(c.prism, 98, 0);
+    const std::vector<RecordedCall> &calls = strip.calls;
+    const float origin = static_cast<float>(c.origin);
+    std::size_t i = 0;
+    EXPECT_EQ(calls.at(i++).kind, Kind::Cls);
+    EXPECT_EQ(calls.at(i++), (RecordedCall{Kind::Scale, {origin, 10, origin + 10, -10}}));
+    EXPECT_EQ(calls.at(i++), (RecordedCall{Kind::Line, {origin, 0, origin + 10, 0}, kBlack}));
+    EXPECT_EQ(calls.at(i).kind, Kind::Visible);
+    EXPECT_TRUE(calls.at(i++).visible);
+    EXPECT_EQ(labels, std::vector<std::string>{c.label});
+
+    // 61 graduation marks, a long one every whole degree.
+    for (int mark = 0; mark <= 60; ++mark, ++i) {
+        const float x = static_cast<float>(c.origin + mark / 6.0);
+        const float half = mark % 6 == 0 ? 5 : 1;
+        EXPECT_EQ(calls.at(i), (RecordedCall{Kind::Line, {x, -half, x, half}, kDarkGrey, 1, PenStyle::Solid, true}))
+            << "mark " << mark;
+    }
+    // The red mark across the whole strip height.
+    const RecordedCall &marker = calls.at(i++);
+    EXPECT_EQ(marker.kind, Kind::Line);
+    EXPECT_EQ(marker.colour, kMarkerColours[0]);
+    EXPECT_EQ(marker.args[0], marker.args[2]);
+    EXPECT_EQ(marker.args[1], -10);
+    EXPECT_EQ(marker.args[3], 10);
+    EXPECT_EQ(i, calls.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Prisms, ScaleTest,
+                         ::testing::Values(ScaleCase{"Prism60", 0, 36, "41"}, ScaleCase{"Prism50", 1, 27, "32"},
+                                           ScaleCase{"Prism40", 2, 20, "25"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SceneTest, MarkerTakesTheSelectedLinesDeviationAndColour)
+{
+    const double deviations[kLineCount] = {38.49, 39.11, 39.83, 40.92, 42.14, 42.90};
+    for (int line = 0; line < kLineCount; ++line) {
+        strip.calls.clear();
+        Redraw(0, 98, line);
+        const RecordedCall &marker = strip.calls.back();
+        EXPECT_EQ(marker.colour, kMarkerColours[line]) << "line " << line;
+        EXPECT_NEAR(marker.args[0], deviations[line], 0.005) << "line " << line;
+    }
+}
+
+TEST_F(SceneTest, NoMarkerForALineOutsideTheList)
+{
+    for (int line : {-1, 6}) {
+        strip.calls.clear();
+        Redraw(0, 98, line);
+        ASSERT_FALSE(strip.calls.empty());
+        const RecordedCall &last = strip.calls.back();
+        EXPECT_EQ(last.colour, kDarkGrey) << "line " << line << ": the last call is a graduation mark";
+        EXPECT_EQ(strip.of(Kind::Line).size(), 1u + 61u) << "line " << line;
+    }
+}
+
+TEST_F(SceneTest, SecondRedrawOfTheSameStateDrawsTheSame)
+{
+    Redraw(0, 98, 3);
+    const std::vector<RecordedCall> firstBench = bench.calls;
+    const std::vector<RecordedCall> firstStrip = strip.calls;
+    bench = RecordingSurface{8535, 7695};
+    strip = RecordingSurface{8175, 855};
+    Redraw(0, 98, 3);
+    EXPECT_EQ(bench.calls, firstBench);
+    EXPECT_EQ(strip.calls, firstStrip);
+    EXPECT_EQ(labels, (std::vector<std::string>{"41", "41"}));
+}
+
+TEST_F(SceneTest, ErrorMessagesAppearBetweenDrawingStepsAndDrawingGoesOn)
+{
+    // A glass less dense than air (impossible in the program, forced here)
+    // cannot refract the beam: each line's refraction reports "arcsin error"
+    // before its inner segment is drawn, and goes on with an angle of 0.
+    state.GlassOffset = -1.2f;
+    std::vector<std::size_t> drawnBeforeMessage;
+    const ErrorSink previous = SetErrorSink([&](std::string_view text) {
+        EXPECT_EQ(text, "arcsin error");
+        drawnBeforeMessage.push_back(bench.calls.size());
+    });
+    Redraw(0, 60);
+    SetErrorSink(previous);
+
+    const std::size_t beamDrawn = 3 + 73 + 5 + 3; // Cls, box, circle, dial, prism, beam
+    std::vector<std::size_t> expected;
+    for (int k = 0; k < kLineCount; ++k)
+        expected.push_back(beamDrawn + 2 * k);
+    EXPECT_EQ(drawnBeforeMessage, expected);
+    // Every line is still drawn, straight along the entry face's normal.
+    ASSERT_EQ(bench.calls.size(), beamDrawn + 2 * kLineCount);
+    const RecordedCall &inside = bench.calls.at(beamDrawn);
+    EXPECT_NEAR((inside.args[3] - inside.args[1]) / (inside.args[2] - inside.args[0]), -std::tan(3.14159 / 6), 1e-4);
+    EXPECT_EQ(strip.of(Kind::Line).size(), 1u + 61u + 1u);
+}
+
+} // namespace
+} // namespace quorvane
