@@ -15,12 +15,12 @@ PictureBox::PictureBox(const QColor &background, QWidget *parent)
 
 double PictureBox::Width() const
 {
-    return width() * kLayoutUnitsPerInch / logicalDpiX();
+    return LayoutUnitsAcross(width(), *this);
 }
 
 double PictureBox::Height() const
 {
-    return height() * kLayoutUnitsPerInch / logicalDpiY();
+    return LayoutUnitsDown(height(), *this);
 }
 
 void PictureBox::Scale(float x1, float y1, float x2, float y2)
@@ -63,6 +63,7 @@ void PictureBox::Cls()
     fitImage();
     m_image.fill(m_background);
     update();
+    emit cleared();
 }
 
 void PictureBox::DrawWidth(int pixels)

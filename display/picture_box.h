@@ -7,16 +7,13 @@
 
 #include "coordinate_map.h"
 #include "drawing_surface.h"
+#include "layout_units.h"
 
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
 namespace quorvane {
-
-// Layout units per inch: sizes in layout units map to pixels through the
-// screen's logical resolution.
-inline constexpr double kLayoutUnitsPerInch = 1440;
 
 class PictureBox : public QWidget, public DrawingSurface {
     Q_OBJECT
@@ -38,6 +35,10 @@ public:
     // What has been drawn, at device pixels.
     const QImage &image() const { return m_image; }
     QColor background() const { return m_background; }
+
+signals:
+    // Cls has erased the picture: a new drawing begins.
+    void cleared();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,8 +3,8 @@
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What every build needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev)
+# What every build needs, and the typeface the window's texts are laid out for.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-liberation2)
 
 # Installs the named Debian packages that are not installed yet, and nothing
 # else. Uses sudo when not run as root.

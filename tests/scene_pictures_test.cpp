@@ -24,10 +24,9 @@ private:
 
         Pictures()
         {
-            const auto px = [this](double units) { return qRound(units * bench.logicalDpiX() / kLayoutUnitsPerInch); };
-            bench.resize(px(8535), px(7695));
-            strip->setGeometry(px(120), px(6600), px(8175), px(855));
-            label->setGeometry(px(3960), 0, px(255), px(255));
+            bench.resize(LayoutToPixels(QRectF(0, 0, 8535, 7695), bench).size());
+            strip->setGeometry(LayoutToPixels(QRectF(120, 6600, 8175, 855), bench));
+            label->setGeometry(LayoutToPixels(QRectF(3960, 0, 255, 255), bench));
             strip->hide();
             InitBenchSize(state, bench.Width(), bench.Height());
             bench.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);

@@ -1,0 +1,391 @@
+// The main window driven as a user drives it, on the offscreen platform.
+#include "form1.h"
+#include "window_probe.h"
+
+#include "error_box.h"
+#include "layout_units.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+
+namespace quorvane {
+
+using testing::WindowProbe;
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsStandAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRectF>("place"); // layout units; Frame1's place is set at start-up
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<bool>("bold");
+        const QString none;
+        QTest::newRow("Frame2") << "Frame2" << "Frame1" << QRectF(120, 240, 2775, 4575) << none << true << true << 8.25 << false;
+        QTest::newRow("Label1") << "Label1" << "Frame2" << QRectF(120, 240, 2535, 1335) << "MEASUREMENT: QUORVANE" << true << true << 13.5 << true;
+        QTest::newRow("Combo2") << "Combo2" << "Frame2" << QRectF(0, 1680, 2775, 480) << "SELECT PRISM" << true << true << 13.5 << true;
+        QTest::newRow("Command1") << "Command1" << "Frame2" << QRectF(240, 2400, 2175, 615) << "RESET" << false << true << 13.5 << true;
+        QTest::newRow("Command2") << "Command2" << "Frame2" << QRectF(240, 3000, 2175, 615) << "QUIT" << true << true << 13.5 << true;
+        QTest::newRow("Combo1") << "Combo1" << "Frame2" << QRectF(0, 3840, 2775, 480) << "SELECT A LINE" << true << false << 13.5 << true;
+        QTest::newRow("Picture1") << "Picture1" << "Frame1" << QRectF(3000, 240, 8535, 7695) << none << true << true << 0.0 << false;
+        QTest::newRow("Picture2") << "Picture2" << "Picture1" << QRectF(120, 6600, 8175, 855) << none << true << false << 0.0 << false;
+        QTest::newRow("Label2") << "Label2" << "Picture2" << QRectF(3960, 0, 255, 255) << "35" << true << true << 8.25 << false;
+        QTest::newRow("HScroll1") << "HScroll1" << "Frame1" << QRectF(3000, 7920, 8535, 255) << none << false << true << 0.0 << false;
+        QTest::newRow("Label3") << "Label3" << "Frame1" << QRectF(120, 7320, 2775, 855) << "Rotate the prism by using the scrollbar" << true << false << 13.5 << true;
+    }
+
+    void controlsStandAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRectF, place);
+        QFETCH(QString, text);
+        QFETCH(bool, enabled);
+        QFETCH(bool, visible);
+        QFETCH(qreal, pointSize);
+        QFETCH(bool, bold);
+        WindowProbe probe;
+        QWidget *control = probe.control(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), LayoutToPixels(place, probe.form));
+        if (!text.isEmpty())
+            QCOMPARE(WindowProbe::textOf(control), text);
+        QCOMPARE(control->isEnabled(), enabled);
+        QCOMPARE(control->isVisibleTo(control->parentWidget()), visible);
+        if (pointSize > 0) {
+            QCOMPARE(control->font().pointSizeF(), pointSize);
+            QCOMPARE(control->font().bold(), bold);
+        }
+    }
+
+    void windowFillsTheScreenWithoutTitleAndCentresItsFrame()
+    {
+        WindowProbe probe;
+        QVERIFY(probe.form.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(probe.form.windowTitle().isEmpty());
+        QCOMPARE(probe.form.geometry(), probe.form.screen()->geometry());
+        QWidget *frame = probe.control(QStringLiteral("Frame1"));
+        QCOMPARE(frame->size(), LayoutToPixels(QRectF(0, 0, 11655, 8295), probe.form).size());
+        QCOMPARE(frame->x(), (probe.form.width() - frame->width()) / 2);
+        QCOMPARE(frame->y(), (probe.form.height() - frame->height()) / 3);
+        QCOMPARE(probe.control(QStringLiteral("Frame2"))->font().pointSizeF(), 8.25);
+        QCOMPARE(probe.form.font().pointSizeF(), 13.5);
+        QVERIFY(probe.form.font().bold());
+    }
+
+    void listsHoldTheirEntriesWithPositionsAsData()
+    {
+        WindowProbe probe;
+        const QStringList prisms{QStringLiteral("GLASS    (60°)"), QStringLiteral("GLASS    (50°)"),
+                                 QStringLiteral("GLASS    (40°)")};
+        const QStringList lines{QStringLiteral("RED"),        QStringLiteral("YELLOW"), QStringLiteral("GREEN"),
+                                QStringLiteral("BLUE-GREEN"), QStringLiteral("BLUE"),   QStringLiteral("PURPLE")};
+        for (const auto &[combo, entries] : {std::pair{probe.combo2(), prisms}, std::pair{probe.combo1(), lines}}) {
+            QCOMPARE(combo->count(), entries.size());
+            for (int i = 0; i < entries.size(); ++i) {
+                QCOMPARE(combo->itemText(i), entries[i]);
+                QCOMPARE(combo->itemData(i).toInt(), i);
+            }
+            QCOMPARE(combo->ListIndex(), -1);
+        }
+    }
+
+    void startUpFillsTheBenchAndDrawsNothing()
+    {
+        WindowProbe probe;
+        const BenchState &state = probe.form.state();
+        QCOMPARE(state.HalfWidth, 4267.5f);
+        QCOMPARE(state.HalfHeight, 3847.5f);
+        QCOMPARE(state.GlassOffset, 0.015f);
+        QCOMPARE(state.SelectedLine, std::int16_t(0));
+        QVERIFY(probe.benchIsEmpty());
+        QCOMPARE(probe.hscroll1()->value(), 60);
+        QCOMPARE(probe.hscroll1()->minimum(), 0);
+        QCOMPARE(probe.hscroll1()->maximum(), 120);
+        QCOMPARE(probe.hscroll1()->singleStep(), 1);
+        QCOMPARE(probe.hscroll1()->pageStep(), 1);
+    }
+
+    void glassDiffersFromRunToRun()
+    {
+        // Two generators seeded from the clock a moment apart.
+        const double first = ClockSeededRandom();
+        const double second = ClockSeededRandom();
+        QVERIFY(first >= 0 && first < 1);
+        QVERIFY(second >= 0 && second < 1);
+        QVERIFY(first != second);
+    }
+
+    void prismPickMovesTheWindowToItsSecondState()
+    {
+        WindowProbe probe;
+        QVERIFY(probe.isWaitingForAPrism());
+        probe.pickFromList(probe.combo2(), 0);
+        QVERIFY(probe.isPrismChosen());
+        QCOMPARE(probe.redraws(), 1);
+        QCOMPARE(probe.label2()->text(), QStringLiteral("41"));
+        QVERIFY(!probe.benchIsEmpty());
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+    }
+
+    void focusFollowsTheDesignedOrder()
+    {
+        WindowProbe probe;
+        // Waiting for a prism: RESET, the scroll bar and the line list are
+        // disabled or hidden and skipped.
+        QCOMPARE(probe.focusCycle(), (QStringList{"Command2", "Combo2"}));
+        probe.pickFromList(probe.combo2(), 0);
+        QCOMPARE(probe.focusCycle(), (QStringList{"Command1", "HScroll1", "Command2", "Combo1", "Combo2"}));
+    }
+
+    void resetRedrawsOnceAtTheStartAndTwiceElsewhere_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("redraws");
+        QTest::newRow("at 60") << 60 << 1;
+        QTest::newRow("at 98") << 98 << 2;
+        QTest::newRow("at 0") << 0 << 2;
+    }
+
+    void resetRedrawsOnceAtTheStartAndTwiceElsewhere()
+    {
+        QFETCH(int, position);
+        QFETCH(int, redraws);
+        WindowProbe probe;
+        probe.pickFromList(probe.combo2(), 0);
+        const QImage atStart = probe.bench().copy();
+        probe.hscroll1()->setValue(position);
+        probe.resetRedrawCount();
+        QTest::mouseClick(probe.command1(), Qt::LeftButton);
+        QCOMPARE(probe.redraws(), redraws);
+        QCOMPARE(probe.hscroll1()->value(), 60);
+        QCOMPARE(probe.bench(), atStart);
+        QVERIFY(probe.hscroll1()->hasFocus());
+        // The arrow keys turn the prism at once.
+        QTest::keyClick(probe.hscroll1(), Qt::Key_Right);
+        QCOMPARE(probe.hscroll1()->value(), 61);
+    }
+
+    void arrowKeysTurnThePrismOneStepEach()
+    {
+        WindowProbe probe;
+        probe.pickFromList(probe.combo2(), 0);
+        probe.hscroll1()->setFocus();
+        probe.resetRedrawCount();
+        QTest::keyClick(probe.hscroll1(), Qt::Key_Right);
+        QCOMPARE(probe.hscroll1()->value(), 61);
+        QTest::keyClick(probe.hscroll1(), Qt::Key_Left);
+        QTest::keyClick(probe.hscroll1(), Qt::Key_Left);
+        QCOMPARE(probe.hscroll1()->value(), 59);
+        QCOMPARE(probe.redraws(), 3);
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+    }
+
+    void arrowAndPageClicksTurnOneStepEach()
+    {
+        WindowProbe probe;
+        probe.pickFromList(probe.combo2(), 0);
+        probe.resetRedrawCount();
+        probe.clickScrollBar(QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(probe.hscroll1()->value(), 61);
+        probe.clickScrollBar(QStyle::SC_ScrollBarAddPage);
+        QCOMPARE(probe.hscroll1()->value(), 62);
+        probe.clickScrollBar(QStyle::SC_ScrollBarSubLine);
+        probe.clickScrollBar(QStyle::SC_ScrollBarSubPage);
+        QCOMPARE(probe.hscroll1()->value(), 60);
+        QCOMPARE(probe.redraws(), 4);
+    }
+
+    void draggingTheThumbRedrawsOnlyOnRelease()
+    {
+        WindowProbe probe;
+        probe.pickFromList(probe.combo2(), 0);
+        probe.resetRedrawCount();
+        const QImage before = probe.bench().copy();
+        probe.dragThumb(200, [&] {
+            QCOMPARE(probe.redraws(), 0);
+            QCOMPARE(probe.hscroll1()->value(), 60);
+            QCOMPARE(probe.bench(), before);
+        });
+        QCOMPARE(probe.redraws(), 1);
+        QVERIFY(probe.hscroll1()->value() > 60);
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+    }
+
+    void typingIntoTheListsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("prism list, other text") << "Combo2" << "hello";
+        QTest::newRow("prism list, another prism") << "Combo2" << "GLASS    (40°)";
+        QTest::newRow("line list, another line") << "Combo1" << "BLUE";
+    }
+
+    void typingIntoTheListsChangesNothing()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        WindowProbe probe;
+        probe.pickFromList(probe.combo2(), 0);
+        probe.hscroll1()->setValue(98);
+        const BenchState before = probe.form.state();
+        const QImage bench = probe.bench().copy();
+        const QImage strip = probe.strip().copy();
+        probe.resetRedrawCount();
+
+        auto *combo = qobject_cast<ListCombo *>(probe.control(list));
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo, typed);
+        QTest::keyClick(combo, Qt::Key_Return);
+        probe.command2()->setFocus(); // the focus leaves the field
+
+        QCOMPARE(probe.redraws(), 0);
+        QCOMPARE(probe.bench(), bench);
+        QCOMPARE(probe.strip(), strip);
+        QCOMPARE(probe.form.state().SelectedLine, before.SelectedLine);
+        QCOMPARE(combo->ListIndex(), -1);
+    }
+
+    void prismKeepsItsShapeWhenTurnedWithTheListTypedOver()
+    {
+        WindowProbe probe;
+        probe.pickFromList(probe.combo2(), 1); // 50 degrees
+        probe.hscroll1()->setValue(70);
+        const QImage at70 = probe.bench().copy();
+        probe.combo2()->lineEdit()->selectAll();
+        QTest::keyClicks(probe.combo2(), QStringLiteral("typed over"));
+        for (int position : {71, 72, 73, 72, 71, 70})
+            probe.hscroll1()->setValue(position);
+        QCOMPARE(probe.bench(), at70);
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+        // RESET with the list typed over also keeps the prism.
+        QTest::mouseClick(probe.command1(), Qt::LeftButton);
+        QCOMPARE(probe.form.state().ApexAngle, 50 * 3.14159 / 180);
+    }
+
+    void linePicksMoveTheMarkerAndChangeItsColour()
+    {
+        WindowProbe probe;
+        probe.pickFromList(probe.combo2(), 0);
+        probe.hscroll1()->setValue(98);
+        QVERIFY(!probe.stripColumnsOf(QColor(255, 0, 0)).isEmpty()); // RED before any pick
+        probe.resetRedrawCount();
+        probe.pickFromList(probe.combo1(), 4); // BLUE
+        QCOMPARE(probe.redraws(), 1);
+        QCOMPARE(probe.form.state().SelectedLine, std::int16_t(4));
+        QVERIFY(probe.stripColumnsOf(QColor(255, 0, 0)).isEmpty());
+        const QList<int> blue = probe.stripColumnsOf(QColor(0, 0, 255));
+        QVERIFY(!blue.isEmpty());
+        QVERIFY(blue.first() > probe.stripColumnOf(42.0) && blue.first() < probe.stripColumnOf(42.3));
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+    }
+
+    void lineAndGlassSurviveAPrismChangeAndReset()
+    {
+        WindowProbe probe;
+        probe.pickFromList(probe.combo2(), 0);
+        probe.pickFromList(probe.combo1(), 2);
+        const float glass = probe.form.state().GlassOffset;
+        probe.hscroll1()->setValue(30);
+        probe.pickFromList(probe.combo2(), 2); // 40 degrees
+        QCOMPARE(probe.hscroll1()->value(), 60);
+        QCOMPARE(probe.form.state().SelectedLine, std::int16_t(2));
+        QCOMPARE(probe.form.state().GlassOffset, glass);
+        QCOMPARE(probe.label2()->text(), QStringLiteral("25"));
+        QTest::mouseClick(probe.command1(), Qt::LeftButton);
+        QCOMPARE(probe.form.state().SelectedLine, std::int16_t(2));
+        QCOMPARE(probe.form.state().GlassOffset, glass);
+        QVERIFY(!probe.stripColumnsOf(QColor(0, 255, 0)).isEmpty());
+    }
+
+    void pickingTheSamePrismAgainReturnsItToTheStart()
+    {
+        WindowProbe probe;
+        probe.pickFromList(probe.combo2(), 0);
+        const QImage atStart = probe.bench().copy();
+        probe.hscroll1()->setValue(110);
+        probe.resetRedrawCount();
+        probe.pickFromList(probe.combo2(), 0);
+        QCOMPARE(probe.hscroll1()->value(), 60);
+        QCOMPARE(probe.redraws(), 2); // the scroll bar's change, then the pick's own
+        QCOMPARE(probe.bench(), atStart);
+    }
+
+    void errorMessageIsAModalCriticalBoxWithOneButton()
+    {
+        WindowProbe probe;
+        probe.useTheWindowsErrorBox();
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            modal = box->isModal();
+            box->button(QMessageBox::Ok)->click();
+        });
+        ShowErrorBox("arcsin error"); // returns once the box is closed
+        QCOMPARE(caption, QStringLiteral("Quorvane"));
+        QCOMPARE(text, QStringLiteral("arcsin error"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(modal);
+    }
+
+    void quitEndsTheEventLoopInBothStates_data()
+    {
+        QTest::addColumn<bool>("prismChosen");
+        QTest::addColumn<bool>("byCloseRequest");
+        QTest::newRow("QUIT while waiting") << false << false;
+        QTest::newRow("QUIT with a prism") << true << false;
+        QTest::newRow("close request while waiting") << false << true;
+        QTest::newRow("close request with a prism") << true << true;
+    }
+
+    void quitEndsTheEventLoopInBothStates()
+    {
+        QFETCH(bool, prismChosen);
+        QFETCH(bool, byCloseRequest);
+        WindowProbe probe;
+        if (prismChosen)
+            probe.pickFromList(probe.combo2(), 0);
+        QTimer::singleShot(0, [&] {
+            if (byCloseRequest)
+                probe.form.close();
+            else
+                QTest::mouseClick(probe.command2(), Qt::LeftButton);
+        });
+        // The program's own event loop, which nothing else ends: it returns 0
+        // only if the program quits. (Runs last: once ended, Qt's loops
+        // return at once until the next QCoreApplication::exec.)
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+};
+
+} // namespace quorvane
+
+QTEST_MAIN(quorvane::Form1Test)
+#include "form1_test.moc"

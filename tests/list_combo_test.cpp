@@ -1,0 +1,169 @@
+// The editable lists: only a pick from the list is a Click; typing never is.
+#include "list_combo.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+class ListComboTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A list and a button to take the focus, in a shown, active window.
+    struct Window {
+        QWidget window;
+        ListCombo *combo = new ListCombo(QStringLiteral("SELECT PRISM"),
+                                         {QStringLiteral("GLASS    (60°)"), QStringLiteral("GLASS    (50°)"),
+                                          QStringLiteral("GLASS    (40°)")});
+        QPushButton *other = new QPushButton(QStringLiteral("other"));
+        QSignalSpy clicks{combo, &ListCombo::Click};
+
+        Window()
+        {
+            auto *layout = new QVBoxLayout(&window);
+            layout->addWidget(combo);
+            layout->addWidget(other);
+            window.show();
+            window.activateWindow();
+            combo->setFocus();
+        }
+    };
+
+    static bool ready(Window &w)
+    {
+        return QTest::qWaitForWindowActive(&w.window) && w.clicks.isValid();
+    }
+
+    // Opens the list and waits until it is shown.
+    static QAbstractItemView *openList(ListCombo *combo)
+    {
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        return QTest::qWaitForWindowExposed(view->window()) ? view : nullptr;
+    }
+
+private slots:
+    void startsWithItsEditTextAndNothingPicked()
+    {
+        Window w;
+        QVERIFY(ready(w));
+        QCOMPARE(w.combo->currentText(), QStringLiteral("SELECT PRISM"));
+        QCOMPARE(w.combo->ListIndex(), -1);
+        QCOMPARE(w.combo->count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w.combo->itemData(i).toInt(), i);
+        QCOMPARE(w.combo->itemText(0), QStringLiteral("GLASS    (60") + QChar(0x00B0) + QStringLiteral(")"));
+    }
+
+    void pickWithTheMouseFromTheOpenedList()
+    {
+        Window w;
+        QVERIFY(ready(w));
+        QAbstractItemView *view = openList(w.combo);
+        QVERIFY(view);
+        const QRect entry = view->visualRect(view->model()->index(1, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        QCOMPARE(w.clicks.count(), 1);
+        QCOMPARE(w.combo->ListIndex(), 1);
+        QCOMPARE(w.combo->currentText(), QStringLiteral("GLASS    (50°)"));
+    }
+
+    void pickWithTheKeyboardFromTheOpenedList()
+    {
+        Window w;
+        QVERIFY(ready(w));
+        QAbstractItemView *view = openList(w.combo);
+        QVERIFY(view);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(w.clicks.count(), 1);
+        QVERIFY(w.combo->ListIndex() >= 0);
+    }
+
+    void escapeClosesTheListWithoutAPick()
+    {
+        Window w;
+        QVERIFY(ready(w));
+        QAbstractItemView *view = openList(w.combo);
+        QVERIFY(view);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QCOMPARE(w.clicks.count(), 0);
+        QCOMPARE(w.combo->ListIndex(), -1);
+        QCOMPARE(w.combo->currentText(), QStringLiteral("SELECT PRISM"));
+    }
+
+    void arrowKeysOnTheClosedBoxPick()
+    {
+        Window w;
+        QVERIFY(ready(w));
+        QTest::keyClick(w.combo, Qt::Key_Down);
+        QCOMPARE(w.clicks.count(), 1);
+        QCOMPARE(w.combo->ListIndex(), 0);
+        QTest::keyClick(w.combo, Qt::Key_Down);
+        QCOMPARE(w.clicks.count(), 2);
+        QCOMPARE(w.combo->ListIndex(), 1);
+        QTest::keyClick(w.combo, Qt::Key_Up);
+        QCOMPARE(w.clicks.count(), 3);
+        QCOMPARE(w.combo->ListIndex(), 0);
+    }
+
+    void typingPicksNothingAndAddsNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pickFirst");
+        QTest::newRow("other text") << QStringLiteral("hello") << false;
+        QTest::newRow("an entry's text") << QStringLiteral("GLASS    (40°)") << false;
+        QTest::newRow("an entry's text after a pick") << QStringLiteral("GLASS    (40°)") << true;
+        QTest::newRow("the picked entry's text in other case") << QStringLiteral("glass    (60°)") << true;
+    }
+
+    void typingPicksNothingAndAddsNothing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, pickFirst);
+        Window w;
+        QVERIFY(ready(w));
+        if (pickFirst) {
+            QTest::keyClick(w.combo, Qt::Key_Down);
+            w.clicks.clear();
+        }
+        w.combo->lineEdit()->selectAll();
+        QTest::keyClicks(w.combo, typed);
+        QTest::keyClick(w.combo, Qt::Key_Return);
+        QTest::keyClick(w.combo, Qt::Key_Enter);
+        w.other->setFocus(); // the focus leaves the edit field
+        QVERIFY(!w.combo->hasFocus());
+        QCOMPARE(w.clicks.count(), 0);
+        QCOMPARE(w.combo->count(), 3);
+        QCOMPARE(w.combo->currentText(), typed);
+        QCOMPARE(w.combo->ListIndex(), -1);
+    }
+
+    void pickingTheSameEntryAgainRestoresItsText()
+    {
+        Window w;
+        QVERIFY(ready(w));
+        QTest::keyClick(w.combo, Qt::Key_Down); // picks the first entry
+        w.combo->lineEdit()->selectAll();
+        QTest::keyClicks(w.combo, QStringLiteral("xyz"));
+        QCOMPARE(w.combo->ListIndex(), -1);
+        QAbstractItemView *view = openList(w.combo);
+        QVERIFY(view);
+        const QRect entry = view->visualRect(view->model()->index(0, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        QCOMPARE(w.clicks.count(), 2);
+        QCOMPARE(w.combo->ListIndex(), 0);
+        QCOMPARE(w.combo->currentText(), QStringLiteral("GLASS    (60°)"));
+    }
+};
+
+} // namespace quorvane
+
+QTEST_MAIN(quorvane::ListComboTest)
+#include "list_combo_test.moc"

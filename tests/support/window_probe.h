@@ -1,0 +1,239 @@
+// The main window on the test's stack, shown and active, with a fixed glass
+// (offset 0.015), and the means to drive it as a user does and to look at it.
+// Error messages are recorded instead of shown, and any that appeared fail
+// the test when the probe goes.
+#pragma once
+
+#include "error_box.h"
+#include "form1.h"
+#include "list_combo.h"
+#include "picture_box.h"
+#include "scene.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <functional>
+
+namespace quorvane::testing {
+
+class WindowProbe {
+public:
+    explicit WindowProbe(double glassRandom = 0.5) : form([glassRandom] { return glassRandom; })
+    {
+        form.show();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            qWarning("the window did not become active");
+        m_clears = std::make_unique<QSignalSpy>(picture1(), &PictureBox::cleared);
+        m_windowSink = SetErrorSink([this](std::string_view text) { errors << QString::fromUtf8(text); });
+    }
+
+    ~WindowProbe()
+    {
+        SetErrorSink(std::move(m_windowSink));
+        if (!errors.isEmpty())
+            QTest::qFail(qPrintable(QStringLiteral("error messages: ") + errors.join(QStringLiteral(", "))),
+                         __FILE__, __LINE__);
+    }
+
+    WindowProbe(const WindowProbe &) = delete;
+    WindowProbe &operator=(const WindowProbe &) = delete;
+
+    Form1 form;
+    QStringList errors;
+
+    // Lets the window's own message box show the messages again.
+    void useTheWindowsErrorBox() { SetErrorSink(m_windowSink); }
+
+    QWidget *control(const QString &name) const { return form.findChild<QWidget *>(name); }
+    ListCombo *combo1() const { return form.findChild<ListCombo *>(QStringLiteral("Combo1")); }
+    ListCombo *combo2() const { return form.findChild<ListCombo *>(QStringLiteral("Combo2")); }
+    QPushButton *command1() const { return form.findChild<QPushButton *>(QStringLiteral("Command1")); }
+    QPushButton *command2() const { return form.findChild<QPushButton *>(QStringLiteral("Command2")); }
+    QScrollBar *hscroll1() const { return form.findChild<QScrollBar *>(QStringLiteral("HScroll1")); }
+    PictureBox *picture1() const { return form.findChild<PictureBox *>(QStringLiteral("Picture1")); }
+    PictureBox *picture2() const { return form.findChild<PictureBox *>(QStringLiteral("Picture2")); }
+    QLabel *label2() const { return form.findChild<QLabel *>(QStringLiteral("Label2")); }
+    QLabel *label3() const { return form.findChild<QLabel *>(QStringLiteral("Label3")); }
+    const QImage &bench() const { return picture1()->image(); }
+    const QImage &strip() const { return picture2()->image(); }
+
+    static QString textOf(const QWidget *control)
+    {
+        if (const auto *label = qobject_cast<const QLabel *>(control))
+            return label->text();
+        if (const auto *combo = qobject_cast<const QComboBox *>(control))
+            return combo->currentText();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+            return button->text();
+        return {};
+    }
+
+    // Redraws counted by the bench being cleared.
+    int redraws() const { return m_clears->count(); }
+    void resetRedrawCount() { m_clears->clear(); }
+
+    // Opens the list from the keyboard and clicks the entry with the mouse.
+    // (A list opened by a mouse press ignores releases for a double-click
+    // interval, which a test would have to sit out.)
+    void pickFromList(ListCombo *combo, int index)
+    {
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_F4);
+        QAbstractItemView *view = combo->view();
+        if (!QTest::qWaitForWindowExposed(view->window()))
+            qWarning("the list did not open");
+        const QRect entry = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseMove(view->viewport(), entry.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+    }
+
+    // A click on one part of the scroll bar: an arrow or the page area.
+    void clickScrollBar(QStyle::SubControl part)
+    {
+        QScrollBar *bar = hscroll1();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.subControls = QStyle::SC_All;
+        QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+        if (part == QStyle::SC_ScrollBarAddPage || part == QStyle::SC_ScrollBarSubPage) {
+            // Far from the thumb, so the click is on the page area alone.
+            const QRect thumb =
+                bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+            rect = part == QStyle::SC_ScrollBarAddPage ? QRect(thumb.right() + 20, rect.top(), 1, rect.height())
+                                                       : QRect(thumb.left() - 20, rect.top(), 1, rect.height());
+        }
+        QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+    }
+
+    // Presses the thumb, drags it dx pixels, runs whileDragged, then releases.
+    void dragThumb(int dx, const std::function<void()> &whileDragged)
+    {
+        QScrollBar *bar = hscroll1();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.subControls = QStyle::SC_All;
+        const QPoint start =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+        const QPoint end = start + QPoint(dx, 0);
+        QTest::mousePress(bar, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = start + QPoint(dx * step / 4, 0);
+            QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(bar, &move);
+        }
+        whileDragged();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+    }
+
+    // The object names that Tab visits, once round, from the first focus.
+    QStringList focusCycle()
+    {
+        QStringList cycle;
+        QTest::keyClick(&form, Qt::Key_Tab);
+        QWidget *first = QApplication::focusWidget();
+        QWidget *current = first;
+        do {
+            cycle << (current ? current->objectName() : QStringLiteral("(none)"));
+            QTest::keyClick(current ? current : &form, Qt::Key_Tab);
+            current = QApplication::focusWidget();
+        } while (current != first && cycle.size() < 20);
+        // Report the cycle starting from its first control in the designed order.
+        const QStringList designed{"Command1", "HScroll1", "Command2", "Combo1", "Combo2"};
+        for (const QString &name : designed) {
+            const qsizetype at = cycle.indexOf(name);
+            if (at >= 0)
+                return cycle.mid(at) + cycle.mid(0, at);
+        }
+        return cycle;
+    }
+
+    bool benchIsEmpty() const
+    {
+        const QImage &image = bench();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(0, 0, 0))
+                    return false;
+        return true;
+    }
+
+    // The controls as they stand while the window waits for a prism.
+    bool isWaitingForAPrism() const
+    {
+        return !combo1()->isVisible() && !command1()->isEnabled() && !hscroll1()->isEnabled() &&
+               !label3()->isVisible() && !picture2()->isVisible() && benchIsEmpty();
+    }
+
+    // The controls as they stand once a prism has been chosen.
+    bool isPrismChosen() const
+    {
+        return combo1()->isVisible() && command1()->isEnabled() && hscroll1()->isEnabled() &&
+               label3()->isVisible() && picture2()->isVisible() && !benchIsEmpty();
+    }
+
+    // Whether both pictures equal those a fresh redraw of the window's state
+    // paints on new pictures of the same size.
+    bool picturesMatchAFreshRedraw() const
+    {
+        BenchState state = form.state();
+        PictureBox freshBench(Qt::black);
+        PictureBox freshStrip(QColor(192, 192, 192));
+        freshBench.resize(picture1()->size());
+        freshStrip.resize(picture2()->size());
+        freshBench.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
+        QString label;
+        RedrawScene(state, combo2()->ListIndex(), freshBench,
+                    {freshStrip, [&label](std::string_view text) { label = QString::fromUtf8(text); }});
+        return freshBench.image() == bench() && freshStrip.image() == strip() && label == label2()->text();
+    }
+
+    // The strip's device-pixel columns that hold a pixel of this colour.
+    QList<int> stripColumnsOf(QColor colour) const
+    {
+        QList<int> columns;
+        const QImage &image = strip();
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y) == colour) {
+                    columns << x;
+                    break;
+                }
+        return columns;
+    }
+
+    // The device-pixel column of a degree on the strip, from its middle number.
+    double stripColumnOf(double degrees) const
+    {
+        const double origin = label2()->text().toInt() - 5;
+        return (degrees - origin) / 10 * strip().width();
+    }
+
+private:
+    std::unique_ptr<QSignalSpy> m_clears;
+    ErrorSink m_windowSink;
+};
+
+} // namespace quorvane::testing

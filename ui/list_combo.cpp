@@ -1,0 +1,39 @@
+#include "list_combo.h"
+
+#include <QLineEdit>
+
+namespace quorvane {
+
+ListCombo::ListCombo(const QString &editText, const QStringList &entries, QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // No completion: completing the typed text would pick an entry.
+    setCompleter(nullptr);
+    for (int i = 0; i < entries.size(); ++i)
+        addItem(entries[i], i);
+    setCurrentIndex(-1);
+    setEditText(editText);
+
+    // QComboBox treats Return in the edit field, and the focus leaving it,
+    // as choosing the entry whose text was typed. Neither is a pick here.
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        // Picking the entry that is already current leaves typed text in
+        // place; the pick shows the entry's own text again.
+        if (currentText() != itemText(index))
+            setEditText(itemText(index));
+        emit Click();
+    });
+}
+
+int ListCombo::ListIndex() const
+{
+    const int index = currentIndex();
+    return index >= 0 && currentText() == itemText(index) ? index : -1;
+}
+
+} // namespace quorvane

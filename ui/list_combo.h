@@ -1,0 +1,31 @@
+// An editable drop-down list whose edit text stands in for the selection
+// until the user picks an entry.
+//
+// Click is raised only when the user picks an entry from the list: from the
+// opened list by mouse or keyboard, with the arrow keys on the closed box, or
+// with the mouse wheel. Typing into the edit field never picks anything and
+// never adds an entry, not even when the typed text matches one and Return is
+// pressed or the focus leaves.
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+namespace quorvane {
+
+class ListCombo : public QComboBox {
+    Q_OBJECT
+
+public:
+    // Entries carry their position as item data (0, 1, ...).
+    ListCombo(const QString &editText, const QStringList &entries, QWidget *parent = nullptr);
+
+    // The picked entry's position, or -1 while nothing is picked or the edit
+    // text no longer matches the picked entry.
+    int ListIndex() const;
+
+signals:
+    void Click();
+};
+
+} // namespace quorvane
