@@ -6,6 +6,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What every build needs, and the typeface the window's texts are laid out for.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-liberation2)
 
+# What the tests need besides: an X server for the end-to-end test, input
+# events and screenshots.
+TEST_PACKAGES=(xvfb xdotool imagemagick)
+
 # Installs the named Debian packages that are not installed yet, and nothing
 # else. Uses sudo when not run as root.
 ensure_packages() {
