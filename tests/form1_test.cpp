@@ -135,7 +135,7 @@ private slots:
     {
         WindowProbe probe;
         QVERIFY(probe.isWaitingForAPrism());
-        probe.pickFromList(probe.combo2(), 0);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
         QVERIFY(probe.isPrismChosen());
         QCOMPARE(probe.redraws(), 1);
         QCOMPARE(probe.label2()->text(), QStringLiteral("41"));
@@ -149,7 +149,7 @@ private slots:
         // Waiting for a prism: RESET, the scroll bar and the line list are
         // disabled or hidden and skipped.
         QCOMPARE(probe.focusCycle(), (QStringList{"Command2", "Combo2"}));
-        probe.pickFromList(probe.combo2(), 0);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
         QCOMPARE(probe.focusCycle(), (QStringList{"Command1", "HScroll1", "Command2", "Combo1", "Combo2"}));
     }
 
@@ -167,7 +167,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, redraws);
         WindowProbe probe;
-        probe.pickFromList(probe.combo2(), 0);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
         const QImage atStart = probe.bench().copy();
         probe.hscroll1()->setValue(position);
         probe.resetRedrawCount();
@@ -184,7 +184,7 @@ private slots:
     void arrowKeysTurnThePrismOneStepEach()
     {
         WindowProbe probe;
-        probe.pickFromList(probe.combo2(), 0);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
         probe.hscroll1()->setFocus();
         probe.resetRedrawCount();
         QTest::keyClick(probe.hscroll1(), Qt::Key_Right);
@@ -199,7 +199,7 @@ private slots:
     void arrowAndPageClicksTurnOneStepEach()
     {
         WindowProbe probe;
-        probe.pickFromList(probe.combo2(), 0);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
         probe.resetRedrawCount();
         probe.clickScrollBar(QStyle::SC_ScrollBarAddLine);
         QCOMPARE(probe.hscroll1()->value(), 61);
@@ -214,7 +214,7 @@ private slots:
     void draggingTheThumbRedrawsOnlyOnRelease()
     {
         WindowProbe probe;
-        probe.pickFromList(probe.combo2(), 0);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
         probe.resetRedrawCount();
         const QImage before = probe.bench().copy();
         probe.dragThumb(200, [&] {
@@ -241,7 +241,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, typed);
         WindowProbe probe;
-        probe.pickFromList(probe.combo2(), 0);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
         probe.hscroll1()->setValue(98);
         const BenchState before = probe.form.state();
         const QImage bench = probe.bench().copy();
@@ -265,7 +265,7 @@ private slots:
     void prismKeepsItsShapeWhenTurnedWithTheListTypedOver()
     {
         WindowProbe probe;
-        probe.pickFromList(probe.combo2(), 1); // 50 degrees
+        QVERIFY(probe.pickFromList(probe.combo2(), 1)); // 50 degrees
         probe.hscroll1()->setValue(70);
         const QImage at70 = probe.bench().copy();
         probe.combo2()->lineEdit()->selectAll();
@@ -282,11 +282,11 @@ private slots:
     void linePicksMoveTheMarkerAndChangeItsColour()
     {
         WindowProbe probe;
-        probe.pickFromList(probe.combo2(), 0);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
         probe.hscroll1()->setValue(98);
         QVERIFY(!probe.stripColumnsOf(QColor(255, 0, 0)).isEmpty()); // RED before any pick
         probe.resetRedrawCount();
-        probe.pickFromList(probe.combo1(), 4); // BLUE
+        QVERIFY(probe.pickFromList(probe.combo1(), 4)); // BLUE
         QCOMPARE(probe.redraws(), 1);
         QCOMPARE(probe.form.state().SelectedLine, std::int16_t(4));
         QVERIFY(probe.stripColumnsOf(QColor(255, 0, 0)).isEmpty());
@@ -299,11 +299,11 @@ private slots:
     void lineAndGlassSurviveAPrismChangeAndReset()
     {
         WindowProbe probe;
-        probe.pickFromList(probe.combo2(), 0);
-        probe.pickFromList(probe.combo1(), 2);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        QVERIFY(probe.pickFromList(probe.combo1(), 2));
         const float glass = probe.form.state().GlassOffset;
         probe.hscroll1()->setValue(30);
-        probe.pickFromList(probe.combo2(), 2); // 40 degrees
+        QVERIFY(probe.pickFromList(probe.combo2(), 2)); // 40 degrees
         QCOMPARE(probe.hscroll1()->value(), 60);
         QCOMPARE(probe.form.state().SelectedLine, std::int16_t(2));
         QCOMPARE(probe.form.state().GlassOffset, glass);
@@ -317,14 +317,55 @@ private slots:
     void pickingTheSamePrismAgainReturnsItToTheStart()
     {
         WindowProbe probe;
-        probe.pickFromList(probe.combo2(), 0);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
         const QImage atStart = probe.bench().copy();
         probe.hscroll1()->setValue(110);
         probe.resetRedrawCount();
-        probe.pickFromList(probe.combo2(), 0);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
         QCOMPARE(probe.hscroll1()->value(), 60);
         QCOMPARE(probe.redraws(), 2); // the scroll bar's change, then the pick's own
         QCOMPARE(probe.bench(), atStart);
+    }
+
+    void resizedOrCoveredWindowKeepsItsPicturesAndPlaces()
+    {
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        probe.hscroll1()->setValue(98);
+        const QStringList controls{"Frame1", "Frame2",   "Label1",   "Combo2",   "Command1", "Command2",
+                                   "Combo1", "Picture1", "Picture2", "Label2", "HScroll1", "Label3"};
+        QHash<QString, QRect> places;
+        for (const QString &name : controls)
+            places.insert(name, probe.control(name)->geometry());
+        const QImage bench = probe.bench().copy();
+        const QImage strip = probe.strip().copy();
+        probe.resetRedrawCount();
+
+        // The border dragged to another size.
+        probe.form.resize(probe.form.width() * 3 / 4, probe.form.height() * 2 / 3);
+        // Another window laid over it and taken away again.
+        QWidget cover;
+        cover.setGeometry(probe.form.geometry());
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        cover.hide();
+        probe.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&probe.form));
+
+        for (auto place = places.cbegin(); place != places.cend(); ++place)
+            QCOMPARE(probe.control(place.key())->geometry(), place.value());
+        QCOMPARE(probe.redraws(), 0);
+        QCOMPARE(probe.bench(), bench);
+        QCOMPARE(probe.strip(), strip);
+        // Painting the pictures anew shows the kept images: the bench above
+        // the strip, which covers the rest of it, and the strip below its
+        // label.
+        const QRect aboveStrip(0, 0, bench.width(), probe.picture2()->y());
+        QCOMPARE(probe.picture1()->grab().toImage().convertToFormat(bench.format()).copy(aboveStrip),
+                 bench.copy(aboveStrip));
+        const QRect belowLabel(0, probe.label2()->height(), strip.width(), strip.height() - probe.label2()->height());
+        QCOMPARE(probe.picture2()->grab().toImage().convertToFormat(strip.format()).copy(belowLabel),
+                 strip.copy(belowLabel));
     }
 
     void errorMessageIsAModalCriticalBoxWithOneButton()
@@ -370,7 +411,7 @@ private slots:
         QFETCH(bool, byCloseRequest);
         WindowProbe probe;
         if (prismChosen)
-            probe.pickFromList(probe.combo2(), 0);
+            QVERIFY(probe.pickFromList(probe.combo2(), 0));
         QTimer::singleShot(0, [&] {
             if (byCloseRequest)
                 probe.form.close();

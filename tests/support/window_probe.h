@@ -84,17 +84,19 @@ public:
 
     // Opens the list from the keyboard and clicks the entry with the mouse.
     // (A list opened by a mouse press ignores releases for a double-click
-    // interval, which a test would have to sit out.)
-    void pickFromList(ListCombo *combo, int index)
+    // interval, which a test would have to sit out.) Says whether the list
+    // opened and closed again with the pick.
+    bool pickFromList(ListCombo *combo, int index)
     {
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_F4);
         QAbstractItemView *view = combo->view();
-        if (!QTest::qWaitForWindowExposed(view->window()))
-            qWarning("the list did not open");
+        if (!view->isVisible())
+            return false;
         const QRect entry = view->visualRect(view->model()->index(index, 0));
         QTest::mouseMove(view->viewport(), entry.center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        return !view->isVisible();
     }
 
     // A click on one part of the scroll bar: an arrow or the page area.
@@ -195,19 +197,17 @@ public:
     }
 
     // Whether both pictures equal those a fresh redraw of the window's state
-    // paints on new pictures of the same size.
-    bool picturesMatchAFreshRedraw() const
+    // paints on pictures of the same size.
+    bool picturesMatchAFreshRedraw()
     {
         BenchState state = form.state();
-        PictureBox freshBench(Qt::black);
-        PictureBox freshStrip(QColor(192, 192, 192));
-        freshBench.resize(picture1()->size());
-        freshStrip.resize(picture2()->size());
-        freshBench.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
+        m_freshBench.resize(picture1()->size());
+        m_freshStrip.resize(picture2()->size());
+        m_freshBench.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
         QString label;
-        RedrawScene(state, combo2()->ListIndex(), freshBench,
-                    {freshStrip, [&label](std::string_view text) { label = QString::fromUtf8(text); }});
-        return freshBench.image() == bench() && freshStrip.image() == strip() && label == label2()->text();
+        RedrawScene(state, combo2()->ListIndex(), m_freshBench,
+                    {m_freshStrip, [&label](std::string_view text) { label = QString::fromUtf8(text); }});
+        return m_freshBench.image() == bench() && m_freshStrip.image() == strip() && label == label2()->text();
     }
 
     // The strip's device-pixel columns that hold a pixel of this colour.
@@ -232,6 +232,11 @@ public:
     }
 
 private:
+    // Made once with the window: making and dropping top-level widgets
+    // between the steps of a test made the next pick from a list fail on
+    // the offscreen platform.
+    PictureBox m_freshBench{Qt::black};
+    PictureBox m_freshStrip{QColor(192, 192, 192)};
     std::unique_ptr<QSignalSpy> m_clears;
     ErrorSink m_windowSink;
 };

@@ -1,0 +1,115 @@
+// Every reachable state drawn on the Qt pictures: 3 prisms x scroll positions
+// 0..120 x 6 selected lines, with the glass at both ends and the middle of
+// its range. No error message, no coordinate that is not a finite number, and
+// the marker either on the strip in its column or honestly clipped away.
+#include "checked_surface.h"
+#include "error_box.h"
+#include "picture_box.h"
+#include "scene.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace quorvane {
+
+using testing::CheckedSurface;
+
+class StateSweepTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyStateDrawsCleanly_data()
+    {
+        QTest::addColumn<int>("prism");
+        QTest::addColumn<double>("r");
+        const double lastR = std::nextafter(1.0, 0.0);
+        for (int prism = 0; prism < kPrismCount; ++prism) {
+            for (double r : {0.0, 0.5, lastR}) {
+                const QByteArray name = QByteArrayLiteral("prism ") + QByteArray::number(prism) +
+                                        QByteArrayLiteral(" glass offset ") + QByteArray::number((10 + r * 10) / 1000, 'f', 4);
+                QTest::newRow(name.constData()) << prism << r;
+            }
+        }
+    }
+
+    void everyStateDrawsCleanly()
+    {
+        QFETCH(int, prism);
+        QFETCH(double, r);
+        QStringList errors;
+        const ErrorSink previous =
+            SetErrorSink([&errors](std::string_view text) { errors << QString::fromUtf8(text); });
+
+        PictureBox benchPicture(Qt::black);
+        PictureBox stripPicture(QColor(192, 192, 192));
+        benchPicture.resize(LayoutToPixels(QRectF(0, 0, 8535, 7695), benchPicture).size());
+        stripPicture.resize(LayoutToPixels(QRectF(0, 0, 8175, 855), stripPicture).size());
+        CheckedSurface bench(benchPicture);
+        CheckedSurface strip(stripPicture);
+        QString label;
+
+        int marked = 0;
+        int clipped = 0;
+        for (int position = 0; position <= 120; ++position) {
+            for (int line = 0; line < kLineCount; ++line) {
+                BenchState state;
+                InitBenchSize(state, benchPicture.Width(), benchPicture.Height());
+                benchPicture.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
+                InitGlass(state, r);
+                PlaceApexAtStart(state, benchPicture.Height());
+                RotateToScrollPosition(state, position);
+                SelectLine(state, line);
+                RedrawScene(state, prism, bench,
+                            {strip, [&label](std::string_view text) { label = QString::fromUtf8(text); }});
+
+                const QString where = QStringLiteral("position %1 line %2").arg(position).arg(line);
+                QVERIFY2(errors.isEmpty(), qPrintable(where + ": " + errors.join(", ")));
+                QVERIFY2(bench.problems.empty() && strip.problems.empty(), qPrintable(where));
+
+                // Where the marker must be, from the same trace the redraw ran.
+                BenchState traced = state;
+                const RayTrace trace = TraceBench(traced, prism);
+                const int origin = ScaleOrigin(trace.n[0], traced.ApexAngle);
+                QCOMPARE(label, QString::number(origin + 5));
+                const double deviation = trace.D[line];
+                const QList<int> columns = markerColumns(stripPicture.image(), kMarkerColours[line]);
+                const double expected = (deviation - origin) / 10 * stripPicture.image().width();
+                const double margin = 1.0 / stripPicture.image().width() * 10; // a pixel, in degrees
+                if (deviation > origin + margin && deviation < origin + 10 - margin) {
+                    QVERIFY2(!columns.isEmpty(), qPrintable(where + ": no marker"));
+                    for (int column : columns)
+                        QVERIFY2(std::abs(column + 0.5 - expected) <= 1.5, qPrintable(where));
+                    ++marked;
+                } else if (deviation < origin - margin || deviation > origin + 10 + margin) {
+                    QVERIFY2(columns.isEmpty(), qPrintable(where + ": a marker off the scale is visible"));
+                    ++clipped;
+                }
+            }
+        }
+        SetErrorSink(previous);
+        // The sweep saw both kinds of state.
+        QVERIFY(marked > 0);
+        QVERIFY(clipped > 0);
+    }
+
+private:
+    // The columns that hold a pixel of exactly the marker's colour.
+    static QList<int> markerColumns(const QImage &strip, Colour colour)
+    {
+        const QRgb rgb = qRgb(colour.r, colour.g, colour.b);
+        QList<int> columns;
+        for (int x = 0; x < strip.width(); ++x)
+            for (int y = 0; y < strip.height(); ++y)
+                if (strip.pixel(x, y) == rgb) {
+                    columns << x;
+                    break;
+                }
+        return columns;
+    }
+};
+
+} // namespace quorvane
+
+QTEST_MAIN(quorvane::StateSweepTest)
+#include "state_sweep_test.moc"
