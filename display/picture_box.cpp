@@ -10,7 +10,6 @@ PictureBox::PictureBox(const QColor &background, QWidget *parent)
     : QWidget(parent), m_background(background)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    fitImage();
 }
 
 double PictureBox::Width() const
@@ -30,36 +29,34 @@ void PictureBox::Scale(float x1, float y1, float x2, float y2)
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, Colour colour, LineShape shape)
 {
-    fitImage();
+    QPainter &p = painter();
     const QPointF from = m_map.toPixels(x1, y1);
     const QPointF to = m_map.toPixels(x2, y2);
-    QPainter painter(&m_image);
     // Slanted lines are smoothed; upright and level ones (the scale's marks,
     // the beam, the box) stay crisp on whole pixels.
-    painter.setRenderHint(QPainter::Antialiasing,
-                          shape == LineShape::Segment && from.x() != to.x() && from.y() != to.y());
-    painter.setPen(pen(colour));
+    p.setRenderHint(QPainter::Antialiasing, shape == LineShape::Segment && from.x() != to.x() && from.y() != to.y());
+    p.setPen(pen(colour));
     if (shape == LineShape::Box) {
-        painter.drawRect(QRectF(from, to).normalized());
+        p.drawRect(QRectF(from, to).normalized());
     } else if (const auto visible = m_map.clipped({from, to}, m_penWidth)) {
-        painter.drawLine(*visible);
+        p.drawLine(*visible);
     }
     update();
 }
 
 void PictureBox::Circle(float x, float y, float radius, Colour colour)
 {
-    fitImage();
+    QPainter &p = painter();
     const double pixelRadius = radius * m_map.xScale();
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(pen(colour));
-    painter.drawEllipse(m_map.toPixels(x, y), pixelRadius, pixelRadius);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(pen(colour));
+    p.drawEllipse(m_map.toPixels(x, y), pixelRadius, pixelRadius);
     update();
 }
 
 void PictureBox::Cls()
 {
+    finishDrawing();
     fitImage();
     m_image.fill(m_background);
     update();
@@ -83,12 +80,18 @@ void PictureBox::Visible(bool visible)
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawImage(QPointF(0, 0), m_image);
+    QPainter painter(this);
+    if (image().isNull())
+        painter.fillRect(rect(), m_background);
+    else
+        painter.drawImage(QPointF(0, 0), m_image);
 }
 
 void PictureBox::resizeEvent(QResizeEvent *)
 {
-    fitImage();
+    // Nothing drawn yet: the image waits for the first drawing.
+    if (!m_image.isNull())
+        fitImage();
 }
 
 QPen PictureBox::pen(Colour colour) const
@@ -98,12 +101,27 @@ QPen PictureBox::pen(Colour colour) const
     return pen;
 }
 
+QPainter &PictureBox::painter()
+{
+    fitImage();
+    if (!m_painter.isActive())
+        m_painter.begin(&m_image);
+    return m_painter;
+}
+
+void PictureBox::finishDrawing() const
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
 void PictureBox::fitImage()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
     if (m_image.size() == devicePixels && m_image.devicePixelRatio() == ratio)
         return;
+    finishDrawing();
     QImage fitted(devicePixels, QImage::Format_RGB32);
     fitted.setDevicePixelRatio(ratio);
     fitted.fill(m_background);

@@ -2,7 +2,8 @@
 //
 // Drawing goes into a retained image at the screen's device pixels; the widget
 // only copies that image whenever it is exposed, so covering and uncovering
-// the window never asks the program to draw again.
+// the window never asks the program to draw again. The image is made by the
+// first drawing; until then the picture shows its background.
 #pragma once
 
 #include "coordinate_map.h"
@@ -11,6 +12,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace quorvane {
@@ -32,8 +34,12 @@ public:
     void DrawStyle(PenStyle style) override;
     void Visible(bool visible) override;
 
-    // What has been drawn, at device pixels.
-    const QImage &image() const { return m_image; }
+    // What has been drawn, at device pixels (a null image before any drawing).
+    const QImage &image() const
+    {
+        finishDrawing();
+        return m_image;
+    }
     QColor background() const { return m_background; }
 
 signals:
@@ -46,12 +52,17 @@ protected:
 
 private:
     QPen pen(Colour colour) const;
+    // The painter on the image, begun by the first drawing call and kept
+    // until the image is shown or read, so that a whole redraw shares one.
+    QPainter &painter();
+    void finishDrawing() const;
     // Makes the image match the widget's size and pixel ratio; a picture
     // that really changes size starts again from its background.
     void fitImage();
 
     QColor m_background;
     QImage m_image;
+    mutable QPainter m_painter;
     CoordinateMap m_map;
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;

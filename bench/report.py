@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Prints the benchmark table: medians beside their floors, with ratios.
+
+Usage: report.py FOLDER
+FOLDER holds ratio1.json and ratio2.json (Google Benchmark output at device
+pixel ratios 1 and 2) and startup.txt (lines "PROGRAM MS KIB" for quorvane,
+bare_window and bare_text_window).
+"""
+import json
+import statistics
+import sys
+from pathlib import Path
+
+folder = Path(sys.argv[1])
+
+
+def medians(name):
+    """Median real time in microseconds of each benchmark in a JSON file."""
+    data = json.loads((folder / name).read_text())
+    times = {}
+    for row in data["benchmarks"]:
+        if row.get("aggregate_name") != "median":
+            continue
+        scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[row["time_unit"]]
+        times[row["run_name"].split("::")[-1]] = row["real_time"] * scale
+    return times
+
+
+def us(value):
+    return f"{value:.2f} µs" if value < 10 else f"{value:.0f} µs"
+
+
+one = medians("ratio1.json")
+two = medians("ratio2.json")
+
+programs = ("quorvane", "bare_window", "bare_text_window")
+startup = {program: ([], []) for program in programs}
+for line in (folder / "startup.txt").read_text().split("\n"):
+    if line.strip():
+        program, ms, kib = line.split()
+        startup[program][0].append(float(ms))
+        startup[program][1].append(float(kib))
+runs = len(startup["quorvane"][0])
+start_q, start_b, start_t = (statistics.median(startup[p][0]) for p in programs)
+mem_q, mem_b, mem_t = (statistics.median(startup[p][1]) / 1024 for p in programs)
+frame = 1e6 / 60
+
+rows = [
+    ("Ray trace alone, 60° prism at 98", us(one["Trace"]), "", "", ""),
+    ("Redraw (bench and strip), pixel ratio 1", us(one["Redraw"]), us(one["Floor"]),
+     f"{one['Redraw'] / one['Floor']:.2f}", "≤ 1.5"),
+    ("Redraw (bench and strip), pixel ratio 2", us(two["Redraw"]), us(two["Floor"]),
+     f"{two['Redraw'] / two['Floor']:.2f}", "≤ 1.5"),
+    ("Scroll step to repaint, pixel ratio 1", us(one["ScrollStep"]), "one 60 Hz frame",
+     f"{one['ScrollStep'] / frame:.3f}", "well under 1"),
+    ("Scroll step to repaint, pixel ratio 2", us(two["ScrollStep"]), "one 60 Hz frame",
+     f"{two['ScrollStep'] / frame:.3f}", "well under 1"),
+    (f"Start-up to first frame on Xvfb ({runs} runs)", f"{start_q:.0f} ms", f"{start_b:.0f} ms (bare Qt)",
+     f"{start_q / start_b:.2f}", "≤ 1.2"),
+    ("  the same, beside a bare window with text", f"{start_q:.0f} ms", f"{start_t:.0f} ms (with text)",
+     f"{start_q / start_t:.2f}", ""),
+    (f"Peak resident memory ({runs} runs)", f"{mem_q:.1f} MiB", f"{mem_b:.1f} MiB (bare Qt)",
+     f"{mem_q / mem_b:.2f}", "≤ 1.2"),
+    ("  the same, beside a bare window with text", f"{mem_q:.1f} MiB", f"{mem_t:.1f} MiB (with text)",
+     f"{mem_q / mem_t:.2f}", ""),
+]
+header = ("Measure (medians)", "Quorvane", "Floor", "Ratio", "Target")
+widths = [max(len(row[i]) for row in rows + [header]) for i in range(len(header))]
+line = "| " + " | ".join(h.ljust(w) for h, w in zip(header, widths)) + " |"
+print(line)
+print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+for row in rows:
+    print("| " + " | ".join(c.ljust(w) for c, w in zip(row, widths)) + " |")
