@@ -169,11 +169,42 @@ void Form1::createControls()
     m_label3->hide();
     place(m_label3, 120, 7320, 2775, 855);
 
+    describeForAssistiveTechnology();
+
     connect(m_combo2, &ListCombo::Click, this, &Form1::Combo2Click);
     connect(m_combo1, &ListCombo::Click, this, &Form1::Combo1Click);
     connect(m_hscroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1Change);
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1Click);
     connect(m_command2, &QPushButton::clicked, this, &Form1::Command2Click);
+}
+
+void Form1::describeForAssistiveTechnology()
+{
+    // What a screen reader says of each control; the visible texts stay as
+    // they are. Labels and buttons are read by their own texts.
+    const auto describe = [](QWidget *control, const QString &name, const QString &description) {
+        control->setAccessibleName(name);
+        control->setAccessibleDescription(description);
+    };
+    setAccessibleName(QStringLiteral("Quorvane"));
+    setAccessibleDescription(QStringLiteral("Measuring a glass prism's refractive index by minimum deviation"));
+    describe(m_frame1, QStringLiteral("Measurement"), QStringLiteral("The controls and the optical bench"));
+    describe(m_frame2, QStringLiteral("Controls"), QStringLiteral("Prism, line, reset and quit"));
+    describe(m_combo2, QStringLiteral("Prism"),
+             QStringLiteral("The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees"));
+    describe(m_command1, QStringLiteral("Reset"), QStringLiteral("Turns the prism back to its start position"));
+    describe(m_command2, QStringLiteral("Quit"), QStringLiteral("Ends the program"));
+    describe(m_combo1, QStringLiteral("Spectral line"),
+             QStringLiteral("The spectral line whose deviation the scale marks"));
+    describe(m_picture1, QStringLiteral("Optical bench"),
+             QStringLiteral("The light source, the protractor, the prism, the white beam and the six coloured "
+                            "rays leaving the prism"));
+    describe(m_picture2, QStringLiteral("Deviation scale"),
+             QStringLiteral("Ten degrees of deviation, marked every 10 minutes of arc, with a mark in the "
+                            "colour of the selected line at its deviation"));
+    m_label2->setAccessibleDescription(QStringLiteral("The degree at the middle of the deviation scale"));
+    describe(m_hscroll1, QStringLiteral("Prism rotation"),
+             QStringLiteral("Turns the prism half a degree per step; the start position is in the middle"));
 }
 
 void Form1::setFocusOrder()

@@ -47,6 +47,7 @@ protected:
 
 private:
     void createControls();
+    void describeForAssistiveTechnology();
     void setFocusOrder();
     void Load(const std::function<double()> &drawRandom);
 

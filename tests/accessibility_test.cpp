@@ -1,0 +1,87 @@
+// What assistive technology reads of each control, through QAccessible.
+#include "window_probe.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace quorvane {
+
+using testing::WindowProbe;
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlHasANameAndADescription_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description"); // a part of it
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::newRow("window") << "Form1" << "Quorvane" << "refractive index" << QAccessible::Client;
+        QTest::newRow("Frame1") << "Frame1" << "Measurement" << "optical bench" << QAccessible::Border;
+        QTest::newRow("Frame2") << "Frame2" << "Controls" << "Prism" << QAccessible::Border;
+        QTest::newRow("Label1") << "Label1" << "MEASUREMENT: QUORVANE" << "" << QAccessible::StaticText;
+        QTest::newRow("Combo2") << "Combo2" << "Prism" << "apex angle" << QAccessible::ComboBox;
+        QTest::newRow("Command1") << "Command1" << "Reset" << "start position" << QAccessible::Button;
+        QTest::newRow("Command2") << "Command2" << "Quit" << "Ends" << QAccessible::Button;
+        QTest::newRow("Combo1") << "Combo1" << "Spectral line" << "deviation" << QAccessible::ComboBox;
+        QTest::newRow("Picture1") << "Picture1" << "Optical bench" << "prism" << QAccessible::Client;
+        QTest::newRow("Picture2") << "Picture2" << "Deviation scale" << "selected line" << QAccessible::Client;
+        QTest::newRow("Label2") << "Label2" << "35" << "middle of the deviation scale" << QAccessible::StaticText;
+        QTest::newRow("HScroll1") << "HScroll1" << "Prism rotation" << "half a degree" << QAccessible::ScrollBar;
+        QTest::newRow("Label3") << "Label3" << "Rotate the prism by using the scrollbar" << "" << QAccessible::StaticText;
+    }
+
+    void everyControlHasANameAndADescription()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QAccessible::Role, role);
+        WindowProbe probe;
+        QWidget *widget = control == "Form1" ? &probe.form : probe.control(control);
+        QVERIFY(widget);
+        const QString visibleText = WindowProbe::textOf(widget);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        if (role == QAccessible::ComboBox) {
+            QCOMPARE(widget->accessibleName(), name);
+#ifdef Q_OS_UNIX
+            // On Unix desktops Qt reports an editable list's entry as its
+            // name, as AT-SPI expects; the name set here serves elsewhere.
+            QCOMPARE(accessible->text(QAccessible::Name), visibleText);
+#else
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+#endif
+        } else {
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
+        QVERIFY2(accessible->text(QAccessible::Description).contains(description),
+                 qPrintable(accessible->text(QAccessible::Description)));
+        QCOMPARE(accessible->role(), role);
+        QCOMPARE(WindowProbe::textOf(widget), visibleText);
+    }
+
+    void visibleTextsStayAsTheyAre()
+    {
+        WindowProbe probe;
+        QCOMPARE(probe.command1()->text(), QStringLiteral("RESET"));
+        QCOMPARE(probe.command2()->text(), QStringLiteral("QUIT"));
+        QCOMPARE(probe.combo2()->currentText(), QStringLiteral("SELECT PRISM"));
+        QCOMPARE(probe.combo1()->currentText(), QStringLiteral("SELECT A LINE"));
+    }
+
+    void scaleLabelIsReadWithItsNumber()
+    {
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 2));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(probe.label2());
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("25"));
+    }
+};
+
+} // namespace quorvane
+
+QTEST_MAIN(quorvane::AccessibilityTest)
+#include "accessibility_test.moc"
