@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The installed program: cmake --install puts the binary, the desktop entry,
+# the icon and the AppStream file where the desktop expects them, and both
+# validators accept them; CPack's .deb holds the same files, depends on the
+# Qt runtime read off the binary, and its binary, unpacked into a scratch
+# folder, starts, shows its window and ends through QUIT.
+#
+# Usage: package_test.sh BUILD_FOLDER
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+ensure_packages desktop-file-utils appstream dpkg-dev
+
+build=$(realpath "$1")
+scratch=$x_session_work/package
+mkdir -p "$scratch"
+
+expect_files() {
+    local root=$1 path
+    for path in bin/quorvane share/applications/org.quorvane.Quorvane.desktop \
+        share/icons/hicolor/scalable/apps/org.quorvane.Quorvane.svg \
+        share/metainfo/org.quorvane.Quorvane.metainfo.xml; do
+        [[ -f $root/$path ]] || fail "$root/$path is missing"
+    done
+    [[ -x $root/bin/quorvane ]] || fail "$root/bin/quorvane is not executable"
+}
+
+echo "== cmake --install"
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+expect_files "$scratch/prefix"
+desktop-file-validate "$scratch/prefix/share/applications/org.quorvane.Quorvane.desktop"
+appstreamcli validate --no-net "$scratch/prefix/share/metainfo/org.quorvane.Quorvane.metainfo.xml"
+grep -q '^Categories=Education;Science;Physics;$' "$scratch/prefix/share/applications/org.quorvane.Quorvane.desktop" ||
+    fail "the desktop entry lacks its categories"
+
+echo "== cpack -G DEB"
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >/dev/null)
+deb=$(ls "$scratch"/deb/quorvane_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for runtime in libqt6core6 libqt6gui6 libqt6widgets6; do
+    grep -q "$runtime" <<<"$depends" || fail "the package does not depend on $runtime"
+done
+dpkg-deb -x "$deb" "$scratch/root"
+expect_files "$scratch/root/usr"
+
+echo "== the unpacked binary"
+start_xvfb -nolisten tcp
+start_program "$scratch/root/usr/bin/quorvane"
+quit_and_check
+echo PASS
