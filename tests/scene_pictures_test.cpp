@@ -1,5 +1,6 @@
 // The bench and the strip as the Qt pictures render them: where the marker
 // stands on the real strip, and PNG artefacts of the rendered scene.
+#include "image_columns.h"
 #include "picture_box.h"
 #include "scene.h"
 
@@ -42,23 +43,8 @@ private:
                         {*strip, [this](std::string_view text) { label->setText(QString::fromUtf8(text)); }});
         }
 
-        // The strip's device-pixel columns that hold a strongly coloured pixel.
-        QList<int> columnsOf(QColor colour) const
-        {
-            QList<int> columns;
-            const QImage &image = strip->image();
-            for (int x = 0; x < image.width(); ++x) {
-                for (int y = 0; y < image.height(); ++y) {
-                    const QColor c = image.pixelColor(x, y);
-                    if (qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40 &&
-                        qAbs(c.blue() - colour.blue()) < 40) {
-                        columns.append(x);
-                        break;
-                    }
-                }
-            }
-            return columns;
-        }
+        // The strip's device-pixel columns that hold a pixel of this colour.
+        QList<int> columnsOf(QColor colour) const { return testing::ColumnsHolding(strip->image(), colour); }
 
         // The device-pixel column of a degree on the strip.
         double columnOf(double degrees, double origin) const

@@ -4,6 +4,7 @@
 // the marker either on the strip in its column or honestly clipped away.
 #include "checked_surface.h"
 #include "error_box.h"
+#include "image_columns.h"
 #include "picture_box.h"
 #include "scene.h"
 
@@ -14,6 +15,7 @@
 namespace quorvane {
 
 using testing::CheckedSurface;
+using testing::ColumnsHolding;
 
 class StateSweepTest : public QObject {
     Q_OBJECT
@@ -73,7 +75,8 @@ private slots:
                 const int origin = ScaleOrigin(trace.n[0], traced.ApexAngle);
                 QCOMPARE(label, QString::number(origin + 5));
                 const double deviation = trace.D[line];
-                const QList<int> columns = markerColumns(stripPicture.image(), kMarkerColours[line]);
+                const Colour marker = kMarkerColours[line];
+                const QList<int> columns = ColumnsHolding(stripPicture.image(), QColor(marker.r, marker.g, marker.b));
                 const double expected = (deviation - origin) / 10 * stripPicture.image().width();
                 const double margin = 1.0 / stripPicture.image().width() * 10; // a pixel, in degrees
                 if (deviation > origin + margin && deviation < origin + 10 - margin) {
@@ -93,20 +96,6 @@ private slots:
         QVERIFY(clipped > 0);
     }
 
-private:
-    // The columns that hold a pixel of exactly the marker's colour.
-    static QList<int> markerColumns(const QImage &strip, Colour colour)
-    {
-        const QRgb rgb = qRgb(colour.r, colour.g, colour.b);
-        QList<int> columns;
-        for (int x = 0; x < strip.width(); ++x)
-            for (int y = 0; y < strip.height(); ++y)
-                if (strip.pixel(x, y) == rgb) {
-                    columns << x;
-                    break;
-                }
-        return columns;
-    }
 };
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 
 #include "error_box.h"
 #include "form1.h"
+#include "image_columns.h"
 #include "list_combo.h"
 #include "picture_box.h"
 #include "scene.h"
@@ -99,8 +100,9 @@ public:
         return !view->isVisible();
     }
 
-    // A click on one part of the scroll bar: an arrow or the page area.
-    void clickScrollBar(QStyle::SubControl part)
+    // Where one part of the scroll bar (an arrow, the page area, the thumb)
+    // stands in it now.
+    QRect scrollBarPart(QStyle::SubControl part) const
     {
         QScrollBar *bar = hscroll1();
         QStyleOptionSlider option;
@@ -113,32 +115,27 @@ public:
         option.singleStep = bar->singleStep();
         option.pageStep = bar->pageStep();
         option.subControls = QStyle::SC_All;
-        QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    }
+
+    // A click on one part of the scroll bar: an arrow or the page area.
+    void clickScrollBar(QStyle::SubControl part)
+    {
+        QRect rect = scrollBarPart(part);
         if (part == QStyle::SC_ScrollBarAddPage || part == QStyle::SC_ScrollBarSubPage) {
             // Far from the thumb, so the click is on the page area alone.
-            const QRect thumb =
-                bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+            const QRect thumb = scrollBarPart(QStyle::SC_ScrollBarSlider);
             rect = part == QStyle::SC_ScrollBarAddPage ? QRect(thumb.right() + 20, rect.top(), 1, rect.height())
                                                        : QRect(thumb.left() - 20, rect.top(), 1, rect.height());
         }
-        QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+        QTest::mouseClick(hscroll1(), Qt::LeftButton, {}, rect.center());
     }
 
     // Presses the thumb, drags it dx pixels, runs whileDragged, then releases.
     void dragThumb(int dx, const std::function<void()> &whileDragged)
     {
         QScrollBar *bar = hscroll1();
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.pageStep = bar->pageStep();
-        option.subControls = QStyle::SC_All;
-        const QPoint start =
-            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+        const QPoint start = scrollBarPart(QStyle::SC_ScrollBarSlider).center();
         const QPoint end = start + QPoint(dx, 0);
         QTest::mousePress(bar, Qt::LeftButton, {}, start);
         for (int step = 1; step <= 4; ++step) {
@@ -211,18 +208,7 @@ public:
     }
 
     // The strip's device-pixel columns that hold a pixel of this colour.
-    QList<int> stripColumnsOf(QColor colour) const
-    {
-        QList<int> columns;
-        const QImage &image = strip();
-        for (int x = 0; x < image.width(); ++x)
-            for (int y = 0; y < image.height(); ++y)
-                if (image.pixelColor(x, y) == colour) {
-                    columns << x;
-                    break;
-                }
-        return columns;
-    }
+    QList<int> stripColumnsOf(QColor colour) const { return ColumnsHolding(strip(), colour); }
 
     // The device-pixel column of a degree on the strip, from its middle number.
     double stripColumnOf(double degrees) const

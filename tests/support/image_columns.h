@@ -1,0 +1,26 @@
+// Where a colour stands in a picture.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+
+namespace quorvane::testing {
+
+// The columns of the image that hold at least one pixel of exactly this colour.
+inline QList<int> ColumnsHolding(const QImage &image, QColor colour)
+{
+    const QRgb rgb = colour.rgb();
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) == rgb) {
+                columns << x;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+} // namespace quorvane::testing
