@@ -96,9 +96,8 @@ void PictureBox::resizeEvent(QResizeEvent *)
 
 QPen PictureBox::pen(Colour colour) const
 {
-    QPen pen(QColor(colour.r, colour.g, colour.b), m_penWidth,
-             m_penStyle == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
-    return pen;
+    return QPen(QColor(colour.r, colour.g, colour.b), m_penWidth,
+                m_penStyle == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
 }
 
 QPainter &PictureBox::painter()

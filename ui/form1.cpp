@@ -69,8 +69,8 @@ Form1::Form1(const std::function<double()> &drawRandom, QWidget *parent)
     createControls();
     setFocusOrder();
     SetErrorSink([this](std::string_view text) {
-        QMessageBox::critical(this, QStringLiteral("Quorvane"), QString::fromUtf8(text.data(), text.size()),
-                              QMessageBox::Ok);
+        QMessageBox::critical(this, QStringLiteral("Quorvane"),
+                              QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok);
     });
     Load(drawRandom);
 }
@@ -84,7 +84,11 @@ void Form1::createControls()
 {
     const QFont windowFont = ProgramFont(13.5, true);
     const QFont frameFont = ProgramFont(8.25, false);
-    const auto place = [this](QWidget *control, double left, double top, double width, double height) {
+    // Names each control and sets it in its place, given in layout units
+    // from its container's top left corner.
+    const auto place = [this](QWidget *control, const char *name, double left, double top, double width,
+                              double height) {
+        control->setObjectName(QLatin1StringView(name));
         control->setGeometry(LayoutToPixels(QRectF(left, top, width, height), *this));
     };
 
@@ -92,59 +96,49 @@ void Form1::createControls()
     resize(LayoutToPixels(QRectF(0, 0, 11880, 8490), *this).size());
 
     m_frame1 = MakeFrame(this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setFont(frameFont);
-    place(m_frame1, 120, 0, 11655, 8295);
+    place(m_frame1, "Frame1", 120, 0, 11655, 8295);
 
     m_frame2 = MakeFrame(m_frame1);
-    m_frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame2->setFont(frameFont);
-    place(m_frame2, 120, 240, 2775, 4575);
+    place(m_frame2, "Frame2", 120, 240, 2775, 4575);
 
     m_label1 = MakeLabel(QStringLiteral("MEASUREMENT: QUORVANE"), m_frame2);
-    m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setFont(windowFont);
-    place(m_label1, 120, 240, 2535, 1335);
+    place(m_label1, "Label1", 120, 240, 2535, 1335);
 
     m_combo2 = new ListCombo(QStringLiteral("SELECT PRISM"),
                              {QStringLiteral("GLASS    (60°)"), QStringLiteral("GLASS    (50°)"),
                               QStringLiteral("GLASS    (40°)")},
                              m_frame2);
-    m_combo2->setObjectName(QStringLiteral("Combo2"));
     m_combo2->setFont(windowFont);
-    place(m_combo2, 0, 1680, 2775, 480);
+    place(m_combo2, "Combo2", 0, 1680, 2775, 480);
 
     m_command1 = new QPushButton(QStringLiteral("RESET"), m_frame2);
-    m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setFont(windowFont);
     m_command1->setEnabled(false);
-    place(m_command1, 240, 2400, 2175, 615);
+    place(m_command1, "Command1", 240, 2400, 2175, 615);
 
     m_command2 = new QPushButton(QStringLiteral("QUIT"), m_frame2);
-    m_command2->setObjectName(QStringLiteral("Command2"));
     m_command2->setFont(windowFont);
-    place(m_command2, 240, 3000, 2175, 615);
+    place(m_command2, "Command2", 240, 3000, 2175, 615);
 
     m_combo1 = new ListCombo(QStringLiteral("SELECT A LINE"),
                              {QStringLiteral("RED"), QStringLiteral("YELLOW"), QStringLiteral("GREEN"),
                               QStringLiteral("BLUE-GREEN"), QStringLiteral("BLUE"), QStringLiteral("PURPLE")},
                              m_frame2);
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setFont(windowFont);
     m_combo1->hide();
-    place(m_combo1, 0, 3840, 2775, 480);
+    place(m_combo1, "Combo1", 0, 3840, 2775, 480);
 
     m_picture1 = new PictureBox(Qt::black, m_frame1);
-    m_picture1->setObjectName(QStringLiteral("Picture1"));
-    place(m_picture1, 3000, 240, 8535, 7695);
+    place(m_picture1, "Picture1", 3000, 240, 8535, 7695);
 
     m_picture2 = new PictureBox(QColor(192, 192, 192), m_picture1);
-    m_picture2->setObjectName(QStringLiteral("Picture2"));
     m_picture2->hide();
-    place(m_picture2, 120, 6600, 8175, 855);
+    place(m_picture2, "Picture2", 120, 6600, 8175, 855);
 
     m_label2 = MakeLabel(QStringLiteral("35"), m_picture2);
-    m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setFont(frameFont);
     m_label2->setWordWrap(false);
     m_label2->setAutoFillBackground(true);
@@ -152,22 +146,20 @@ void Form1::createControls()
     stripPalette.setColor(QPalette::Window, QColor(192, 192, 192));
     stripPalette.setColor(QPalette::WindowText, Qt::black);
     m_label2->setPalette(stripPalette);
-    place(m_label2, 3960, 0, 255, 255);
+    place(m_label2, "Label2", 3960, 0, 255, 255);
 
     m_hscroll1 = new RotationScrollBar(m_frame1);
-    m_hscroll1->setObjectName(QStringLiteral("HScroll1"));
     m_hscroll1->setRange(0, 120);
     m_hscroll1->setValue(kStartPosition);
     m_hscroll1->setSingleStep(1);
     m_hscroll1->setPageStep(1);
     m_hscroll1->setEnabled(false);
-    place(m_hscroll1, 3000, 7920, 8535, 255);
+    place(m_hscroll1, "HScroll1", 3000, 7920, 8535, 255);
 
     m_label3 = MakeLabel(QStringLiteral("Rotate the prism by using the scrollbar"), m_frame1);
-    m_label3->setObjectName(QStringLiteral("Label3"));
     m_label3->setFont(windowFont);
     m_label3->hide();
-    place(m_label3, 120, 7320, 2775, 855);
+    place(m_label3, "Label3", 120, 7320, 2775, 855);
 
     describeForAssistiveTechnology();
 
