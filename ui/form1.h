@@ -11,7 +11,6 @@
 #pragma once
 
 #include "bench_state.h"
-#include "deviation_scale.h"
 
 #include <QWidget>
 

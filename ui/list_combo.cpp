@@ -21,13 +21,10 @@ ListCombo::ListCombo(const QString &editText, const QStringList &entries, QWidge
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 
-    connect(this, &QComboBox::activated, this, [this](int index) {
-        // Picking the entry that is already current leaves typed text in
-        // place; the pick shows the entry's own text again.
-        if (currentText() != itemText(index))
-            setEditText(itemText(index));
-        emit Click();
-    });
+    // What still raises activated is a pick from the list: the opened list,
+    // the arrow keys on the closed box, or the wheel. (A pick of the entry
+    // that is already current puts its text back over anything typed.)
+    connect(this, &QComboBox::activated, this, &ListCombo::Click);
 }
 
 int ListCombo::ListIndex() const
