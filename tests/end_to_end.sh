@@ -21,12 +21,12 @@ start_program "$program"
 screenshot 1-waiting
 
 # The prism list opens with its first entry highlighted: Return picks it.
-click $prism_list_arrow
+open_list $prism_list_arrow
 key Return
 screenshot 2-prism-60
 
 # GREEN is the third line.
-click $line_list_arrow
+open_list $line_list_arrow
 key Down Down Return
 screenshot 3-green
 

@@ -75,6 +75,17 @@ click() {
     sleep 0.5
 }
 
+# open_list X Y: clicks a list's arrow and waits until its list shows, a
+# second window of the program.
+open_list() {
+    click "$1" "$2"
+    for _ in $(seq 50); do
+        (($(xdotool search --onlyvisible --class quorvane | wc -l) >= 2)) && return 0
+        sleep 0.1
+    done
+    fail "the list did not open"
+}
+
 key() {
     xdotool key "$@"
     sleep 0.3
