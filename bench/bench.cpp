@@ -91,13 +91,13 @@ public:
     {
         const QPointF from = m_map.toPixels(x1, y1);
         const QPointF to = m_map.toPixels(x2, y2);
-        const bool slanted = shape == LineShape::Segment && from.x() != to.x() && from.y() != to.y();
-        shapes.push_back({shape, false, from, to, 0, pen(c), slanted});
+        shapes.push_back({shape, false, from, to, 0, PicturePen(c, m_width, m_style), IsSmoothed(from, to, shape)});
     }
     using DrawingSurface::Line;
     void Circle(float x, float y, float r, Colour c) override
     {
-        shapes.push_back({LineShape::Segment, true, m_map.toPixels(x, y), {}, r * m_map.xScale(), pen(c), true});
+        shapes.push_back(
+            {LineShape::Segment, true, m_map.toPixels(x, y), {}, r * m_map.xScale(), PicturePen(c, m_width, m_style), true});
     }
     void Cls() override {}
     void DrawWidth(int pixels) override { m_width = pixels; }
@@ -105,11 +105,6 @@ public:
     void Visible(bool) override {}
 
 private:
-    QPen pen(Colour c) const
-    {
-        return QPen(QColor(c.r, c.g, c.b), m_width, m_style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
-                    Qt::FlatCap);
-    }
     CoordinateMap m_map;
     int m_width = 1;
     PenStyle m_style = PenStyle::Solid;

@@ -6,6 +6,17 @@
 
 namespace quorvane {
 
+QPen PicturePen(Colour colour, int width, PenStyle style)
+{
+    return QPen(QColor(colour.r, colour.g, colour.b), width,
+                style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
+}
+
+bool IsSmoothed(const QPointF &from, const QPointF &to, LineShape shape)
+{
+    return shape == LineShape::Segment && from.x() != to.x() && from.y() != to.y();
+}
+
 PictureBox::PictureBox(const QColor &background, QWidget *parent)
     : QWidget(parent), m_background(background)
 {
@@ -32,10 +43,8 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, Colour colour, Lin
     QPainter &p = painter();
     const QPointF from = m_map.toPixels(x1, y1);
     const QPointF to = m_map.toPixels(x2, y2);
-    // Slanted lines are smoothed; upright and level ones (the scale's marks,
-    // the beam, the box) stay crisp on whole pixels.
-    p.setRenderHint(QPainter::Antialiasing, shape == LineShape::Segment && from.x() != to.x() && from.y() != to.y());
-    p.setPen(pen(colour));
+    p.setRenderHint(QPainter::Antialiasing, IsSmoothed(from, to, shape));
+    p.setPen(PicturePen(colour, m_penWidth, m_penStyle));
     if (shape == LineShape::Box) {
         p.drawRect(QRectF(from, to).normalized());
     } else if (const auto visible = m_map.clipped({from, to}, m_penWidth)) {
@@ -49,7 +58,7 @@ void PictureBox::Circle(float x, float y, float radius, Colour colour)
     QPainter &p = painter();
     const double pixelRadius = radius * m_map.xScale();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(pen(colour));
+    p.setPen(PicturePen(colour, m_penWidth, m_penStyle));
     p.drawEllipse(m_map.toPixels(x, y), pixelRadius, pixelRadius);
     update();
 }
@@ -92,12 +101,6 @@ void PictureBox::resizeEvent(QResizeEvent *)
     // Nothing drawn yet: the image waits for the first drawing.
     if (!m_image.isNull())
         fitImage();
-}
-
-QPen PictureBox::pen(Colour colour) const
-{
-    return QPen(QColor(colour.r, colour.g, colour.b), m_penWidth,
-                m_penStyle == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
 }
 
 QPainter &PictureBox::painter()

@@ -17,6 +17,15 @@
 
 namespace quorvane {
 
+// The pen a picture draws with: the colour, a width in screen pixels, solid
+// or dotted, and flat ends.
+QPen PicturePen(Colour colour, int width, PenStyle style);
+
+// Whether a line between these pixel points is smoothed: slanted segments
+// are; upright and level ones and boxes stay crisp on whole pixels (the
+// scale's marks, the beam, the lamp).
+bool IsSmoothed(const QPointF &from, const QPointF &to, LineShape shape);
+
 class PictureBox : public QWidget, public DrawingSurface {
     Q_OBJECT
 
@@ -40,7 +49,6 @@ public:
         finishDrawing();
         return m_image;
     }
-    QColor background() const { return m_background; }
 
 signals:
     // Cls has erased the picture: a new drawing begins.
@@ -51,13 +59,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QPen pen(Colour colour) const;
     // The painter on the image, begun by the first drawing call and kept
     // until the image is shown or read, so that a whole redraw shares one.
     QPainter &painter();
     void finishDrawing() const;
-    // Makes the image match the widget's size and pixel ratio; a picture
-    // that really changes size starts again from its background.
+    // Makes the image match the widget's size and pixel ratio, keeping what
+    // was drawn, stretched to the new size.
     void fitImage();
 
     QColor m_background;
