@@ -1,14 +1,23 @@
-# Shared by scripts/run, scripts/test and scripts/bench: installs what is
-# missing from Debian's packages and builds the project. Sourced, not run.
+# Shared by the scripts: the Debian packages the project needs, their
+# installation, the build, and the Debian mirror this machine uses. Sourced,
+# not run.
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What every build needs, and the typeface the window's texts are laid out for.
+# Every Debian package that a build, a test or a benchmark needs: this is the
+# one list. scripts/run, scripts/test and scripts/bench install what is
+# missing from it before anything starts; no test installs anything.
+#
+# What every build needs, and the typefaces the window's texts are laid out
+# for.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-liberation2)
-
-# What the tests need besides: an X server for the end-to-end test, input
-# events and screenshots.
-TEST_PACKAGES=(xvfb xdotool imagemagick)
+# What the tests need besides: an X server, input events and screenshots for
+# the tests of the real program; the package tools for the .deb (CPack reads
+# the binary's dependencies with file and dpkg-shlibdeps); debootstrap for a
+# clean Debian 12 to install it in.
+TEST_PACKAGES=(xvfb xdotool imagemagick file dpkg-dev desktop-file-utils appstream debootstrap)
+# What the benchmarks need besides the tests' packages.
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev python3)
 
 # Installs the named Debian packages that are not installed yet, and nothing
 # else. Uses sudo when not run as root.
@@ -37,4 +46,20 @@ configure_and_build() {
         cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
     fi
     cmake --build "$dir"
+}
+
+# Prints the address of the Debian 12 (bookworm) archive that this machine's
+# apt configuration uses, a local mirror or proxy included; prints nothing
+# when the configuration names none.
+debian12_mirror() {
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT) $(IDENTIFIER)' 2>/dev/null |
+        awk '$2 == "bookworm" && $3 == "main" && $4 == "Packages" { print $1; exit }'
+}
+
+# Prints apt's HTTP proxy from this machine's configuration, if it has one.
+apt_http_proxy() {
+    local Proxy=
+    eval "$(apt-config shell Proxy Acquire::http::Proxy 2>/dev/null)"
+    [[ -n $Proxy && $Proxy != DIRECT ]] && echo "$Proxy"
+    return 0
 }

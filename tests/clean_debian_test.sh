@@ -7,14 +7,27 @@
 # through QUIT.
 #
 # Usage: clean_debian_test.sh BUILD_FOLDER
-# Needs root (or sudo) for debootstrap and chroot, and Debian's mirror.
+# Needs root (or sudo without a password) for debootstrap and chroot, and the
+# Debian 12 mirror of this machine's apt configuration; where either is
+# missing the test says why and reports itself skipped (exit status 77).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-ensure_packages debootstrap dpkg-dev
 
-as_root() {
-    if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
 }
+if [[ $(id -u) -eq 0 ]]; then
+    as_root() { "$@"; }
+elif sudo -n true 2>/dev/null; then
+    as_root() { sudo "$@"; }
+else
+    skip "debootstrap and chroot need root, and sudo without a password is not available here"
+fi
+mirror=$(debian12_mirror)
+[[ -n $mirror ]] || skip "this machine's apt configuration names no Debian 12 (bookworm) archive"
+proxy=$(apt_http_proxy)
 
 build=$(realpath "$1")
 pristine=$build/debian12-minbase
@@ -26,7 +39,8 @@ trap 'remove_system; end_x_session' EXIT
 if [[ ! -x $pristine/usr/bin/apt-get ]]; then
     echo "== debootstrap Debian 12 (bookworm, minbase) into $pristine"
     as_root rm -rf "$pristine.partial"
-    as_root debootstrap --variant=minbase bookworm "$pristine.partial" http://deb.debian.org/debian >/dev/null
+    as_root env ${proxy:+http_proxy="$proxy"} \
+        debootstrap --variant=minbase bookworm "$pristine.partial" "$mirror" >/dev/null
     as_root mv "$pristine.partial" "$pristine"
 fi
 as_root cp -a "$pristine" "$scratch/root"
@@ -37,7 +51,7 @@ deb=$(ls "$scratch"/deb/quorvane_*.deb)
 as_root cp "$deb" "$scratch/root/tmp/quorvane.deb"
 
 echo "== apt-get install the package, without its recommendations"
-as_root chroot "$scratch/root" sh -c '
+as_root chroot "$scratch/root" env ${proxy:+http_proxy="$proxy"} sh -c '
     apt-get update -qq &&
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends /tmp/quorvane.deb' \
     >"$scratch/apt.log" 2>&1 || fail "apt-get could not install the package: $(tail -20 "$scratch/apt.log")"

@@ -8,7 +8,6 @@
 # Usage: package_test.sh BUILD_FOLDER
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-ensure_packages desktop-file-utils appstream dpkg-dev
 
 build=$(realpath "$1")
 scratch=$x_session_work/package
