@@ -34,6 +34,7 @@ void DrawDeviationScale(const ScaleStrip &strip, const std::array<double, kLineC
         const float deviation = static_cast<float>(D[selectedLine]);
         surface.Line(deviation, -10, deviation, 10, kMarkerColours[selectedLine]);
     }
+    surface.Refresh();
 }
 
 } // namespace quorvane

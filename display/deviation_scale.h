@@ -17,6 +17,9 @@
 
 namespace quorvane {
 
+// The strip's background, behind its label too.
+inline constexpr Colour kStripBackground{192, 192, 192};
+
 // The strip and the setter of the label that carries its middle number.
 struct ScaleStrip {
     DrawingSurface &surface;
@@ -37,6 +40,7 @@ inline constexpr std::array<Colour, kLineCount> kMarkerColours = {{
 // Redraws the strip for the deviations D (degrees), the red index and the apex
 // angle (radians), marks D[selectedLine] and shows the strip. A selected line
 // outside 0..5 draws no mark; a deviation off the scale is clipped away.
+// The drawing is complete (refreshed) when it returns.
 void DrawDeviationScale(const ScaleStrip &strip, const std::array<double, kLineCount> &D,
                         double redIndex, double apexAngleRadians, int selectedLine);
 

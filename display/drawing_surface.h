@@ -3,7 +3,8 @@
 // A surface has an outer size in layout units (1/1440 inch), a background
 // colour, a user coordinate system set by Scale, a pen (colour per call, width
 // in screen pixels, solid or dotted) and a visible flag. The bench and the
-// scale strip are drawn only through this interface.
+// scale strip are drawn only through this interface. A drawing runs from Cls
+// to Refresh.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +47,11 @@ public:
     virtual void Circle(float x, float y, float radius, Colour colour) = 0;
 
     // Erases everything to the background colour. The coordinate system and
-    // the pen stay as they were.
+    // the pen stay as they were. A new drawing begins.
     virtual void Cls() = 0;
+
+    // The drawing is complete: shows what has been drawn since Cls.
+    virtual void Refresh() = 0;
 
     // Pen width in screen pixels for the drawing that follows (1 at first).
     virtual void DrawWidth(int pixels) = 0;

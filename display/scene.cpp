@@ -58,6 +58,39 @@ void DrawPrismOutline(DrawingSurface &bench, const BenchState &state)
     bench.DrawStyle(PenStyle::Solid);
 }
 
+// Draws the bench as the ray trace builds it: the lamp, the dial and the
+// prism once the prism stands in place, the beam once it has entered, and
+// each line's segments as they are traced.
+class BenchDrawing : public TraceObserver {
+public:
+    explicit BenchDrawing(DrawingSurface &bench) : m_bench(bench) {}
+
+    void PrismPlaced(const BenchState &state, const RayTrace &trace) override
+    {
+        m_bench.Cls();
+        DrawLightSource(m_bench, state, trace.x0);
+        DrawDial(m_bench, state);
+        DrawPrismOutline(m_bench, state);
+    }
+
+    void BeamEntered(const RayTrace &trace) override
+    {
+        m_bench.DrawWidth(kBeamWidth);
+        Segment(m_bench, trace.x0, 0, trace.Ex, trace.Ey, kBeamColour);
+        m_bench.DrawWidth(1);
+    }
+
+    // Each line's inner segment is drawn as soon as its exit point is known,
+    // its outgoing ray once its far point is.
+    void RaySegment(int k, double x1, double y1, double x2, double y2) override
+    {
+        DrawSpectralRay(m_bench, k, x1, y1, x2, y2);
+    }
+
+private:
+    DrawingSurface &m_bench;
+};
+
 } // namespace
 
 void DrawSpectralRay(DrawingSurface &bench, int k, double x1, double y1, double x2, double y2)
@@ -69,30 +102,9 @@ void DrawSpectralRay(DrawingSurface &bench, int k, double x1, double y1, double 
 
 void RedrawScene(BenchState &state, int prismSelection, DrawingSurface &bench, const ScaleStrip &strip)
 {
-    RayTrace trace;
-    BuildIndexTable(state, trace);
-    FindSourcePoint(state, trace);
-    PlacePrism(state, prismSelection);
-
-    bench.Cls();
-    DrawLightSource(bench, state, trace.x0);
-    DrawDial(bench, state);
-    DrawPrismOutline(bench, state);
-
-    FindEntryPoint(state, trace);
-    bench.DrawWidth(kBeamWidth);
-    Segment(bench, trace.x0, 0, trace.Ex, trace.Ey, kBeamColour);
-    bench.DrawWidth(1);
-
-    FindFaceNormals(state, trace);
-    for (int k = 0; k < kLineCount; ++k) {
-        // Each line's inner segment is drawn as soon as its exit point is
-        // known, its outgoing ray once its far point is.
-        TraceLine(state, trace, k, [&bench, k](double x1, double y1, double x2, double y2) {
-            DrawSpectralRay(bench, k, x1, y1, x2, y2);
-        });
-    }
-
+    BenchDrawing drawing(bench);
+    const RayTrace trace = TraceBench(state, prismSelection, drawing);
+    bench.Refresh();
     DrawDeviationScale(strip, trace.D, trace.n[0], state.ApexAngle, state.SelectedLine);
 }
 

@@ -1,11 +1,11 @@
 // The optical bench picture: light source, protractor dial, prism, white beam
 // and the six coloured rays, followed by the deviation scale.
 //
-// Every redraw rebuilds both pictures from nothing: the construction of the
-// ray trace runs step by step, interleaved with the drawing, and only the
-// BenchState survives it (with the base corners rebuilt and ApexAngle left in
-// radians). An error message of the optics model may appear between drawing
-// steps; drawing then goes on with the model's neutral values.
+// Every redraw rebuilds both pictures from nothing: the ray trace runs its
+// construction step by step and the bench is drawn as each step is done, and
+// only the BenchState survives it (with the base corners rebuilt and
+// ApexAngle left in radians). An error message of the optics model may appear
+// between drawing steps; drawing then goes on with the model's neutral values.
 #pragma once
 
 #include "bench_state.h"
@@ -16,6 +16,9 @@
 #include <array>
 
 namespace quorvane {
+
+// The bench picture's background.
+inline constexpr Colour kBenchBackground{0, 0, 0};
 
 // The ray colour of each spectral line.
 inline constexpr std::array<Colour, kLineCount> kRayColours = {{

@@ -48,4 +48,13 @@ void SelectLine(BenchState &state, int lineIndex)
     state.SelectedLine = static_cast<std::int16_t>(lineIndex);
 }
 
+BenchState DesignedBench(double r)
+{
+    BenchState state;
+    InitBenchSize(state, kBenchWidth, kBenchHeight);
+    InitGlass(state, r);
+    PlaceApexAtStart(state, kBenchHeight);
+    return state;
+}
+
 } // namespace quorvane

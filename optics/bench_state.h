@@ -36,6 +36,11 @@ struct BenchState {
     double ChosenApexDegrees = 0;
 };
 
+// The bench picture's designed size in layout units, which is also the
+// bench's extent in bench units.
+inline constexpr double kBenchWidth = 8535;
+inline constexpr double kBenchHeight = 7695;
+
 // HalfWidth = width / 2, HalfHeight = height / 2 (layout units of the bench picture).
 void InitBenchSize(BenchState &state, double width, double height);
 
@@ -57,5 +62,9 @@ void RotateToScrollPosition(BenchState &state, int position);
 
 // The spectral line whose deviation the scale marks.
 void SelectLine(BenchState &state, int lineIndex);
+
+// The bench as the window sets it up at its designed size, with the glass of
+// r and the apex at its start: what the answer key and the tests trace.
+BenchState DesignedBench(double r);
 
 } // namespace quorvane

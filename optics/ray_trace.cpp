@@ -69,7 +69,7 @@ void FindFaceNormals(const BenchState &state, RayTrace &trace)
     trace.i1 = Acos(trace.N1x * 1 + trace.N1y * 0);
 }
 
-void TraceLine(const BenchState &state, RayTrace &trace, int k, const SegmentHook &onSegment)
+void TraceLine(const BenchState &state, RayTrace &trace, int k, TraceObserver &observer)
 {
     const double n = trace.n[k];
     LineTrace &ray = trace.rays[k];
@@ -84,8 +84,7 @@ void TraceLine(const BenchState &state, RayTrace &trace, int k, const SegmentHoo
                    state.ApexX - state.Base2X, state.ApexY - state.Base2Y, trace.Xx, trace.Xy);
     ray.Xx = trace.Xx;
     ray.Xy = trace.Xy;
-    if (onSegment)
-        onSegment(trace.Ex, trace.Ey, trace.Xx, trace.Xy);
+    observer.RaySegment(k, trace.Ex, trace.Ey, trace.Xx, trace.Xy);
 
     // Out of the glass, or back into it beyond the critical angle.
     const double r2 = state.ApexAngle - r1;
@@ -98,8 +97,13 @@ void TraceLine(const BenchState &state, RayTrace &trace, int k, const SegmentHoo
     RotatePoint(0, 0, outsideX, outsideY, ToDegrees(-e));
     ray.Fx = trace.Xx + 4000 * outsideX;
     ray.Fy = trace.Xy + 4000 * outsideY;
-    if (onSegment)
-        onSegment(trace.Xx, trace.Xy, ray.Fx, ray.Fy);
+    observer.RaySegment(k, trace.Xx, trace.Xy, ray.Fx, ray.Fy);
+}
+
+void TraceLine(const BenchState &state, RayTrace &trace, int k)
+{
+    TraceObserver nobody;
+    TraceLine(state, trace, k, nobody);
 }
 
 std::int16_t ScaleOrigin(double redIndex, double apexAngleRadians)
@@ -109,17 +113,25 @@ std::int16_t ScaleOrigin(double redIndex, double apexAngleRadians)
     return static_cast<std::int16_t>(std::floor(minimumDeviation) - 2);
 }
 
-RayTrace TraceBench(BenchState &state, int prismSelection)
+RayTrace TraceBench(BenchState &state, int prismSelection, TraceObserver &observer)
 {
     RayTrace trace;
     BuildIndexTable(state, trace);
     FindSourcePoint(state, trace);
     PlacePrism(state, prismSelection);
+    observer.PrismPlaced(state, trace);
     FindEntryPoint(state, trace);
+    observer.BeamEntered(trace);
     FindFaceNormals(state, trace);
     for (int k = 0; k < kLineCount; ++k)
-        TraceLine(state, trace, k);
+        TraceLine(state, trace, k, observer);
     return trace;
+}
+
+RayTrace TraceBench(BenchState &state, int prismSelection)
+{
+    TraceObserver nobody;
+    return TraceBench(state, prismSelection, nobody);
 }
 
 } // namespace quorvane

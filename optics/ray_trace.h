@@ -22,7 +22,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace quorvane {
 
@@ -81,21 +80,40 @@ void FindEntryPoint(const BenchState &state, RayTrace &trace);
 // The two face normals and the angle of incidence i1 = Acos(N1x).
 void FindFaceNormals(const BenchState &state, RayTrace &trace);
 
-// Told of a segment as soon as both its ends are known.
-using SegmentHook = std::function<void(double x1, double y1, double x2, double y2)>;
+// Told of each step of the construction as soon as it is done, so that a
+// drawing can follow the trace step by step. Every step is a no-op unless
+// overridden.
+class TraceObserver {
+public:
+    virtual ~TraceObserver() = default;
 
-// Traces line k through the prism: its exit point, outgoing ray and deviation.
-// onSegment hears of the inner segment E to X as soon as X is found, then of
-// the outgoing ray X to F, so that a redraw can draw between the steps.
-void TraceLine(const BenchState &state, RayTrace &trace, int k,
-               const SegmentHook &onSegment = {});
+    // The prism stands in place: its corners are built and ApexAngle is in
+    // radians; the index table and the source point are known.
+    virtual void PrismPlaced(const BenchState &, const RayTrace &) {}
+
+    // The beam's entry point E is known.
+    virtual void BeamEntered(const RayTrace &) {}
+
+    // A segment of line k, as soon as both its ends are known: first the
+    // inner segment from E to the exit point X, then the outgoing ray from X
+    // to the far point F.
+    virtual void RaySegment(int /*k*/, double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/) {}
+};
+
+// Traces line k through the prism: its exit point, outgoing ray and
+// deviation, telling the observer of both segments.
+void TraceLine(const BenchState &state, RayTrace &trace, int k, TraceObserver &observer);
+void TraceLine(const BenchState &state, RayTrace &trace, int k);
 
 // The deviation scale's left end in whole degrees: two to three degrees below
 // the red line's minimum deviation, n = sin((A + Dmin) / 2) / sin(A / 2).
 std::int16_t ScaleOrigin(double redIndex, double apexAngleRadians);
 
-// Every step of the construction in the order a redraw runs them, without
-// drawing anything.
+// The whole construction, every step in its order: the index table, the
+// source point, the prism, the entry point, the face normals and incidence,
+// and the six lines, RED first. The observer hears of each step as it is
+// done; the redraw draws the bench by listening.
+RayTrace TraceBench(BenchState &state, int prismSelection, TraceObserver &observer);
 RayTrace TraceBench(BenchState &state, int prismSelection);
 
 } // namespace quorvane

@@ -24,15 +24,29 @@ constexpr double kDegreesToRadians = 3.14159 / 180;
 // The largest r below 1: the top of the glass range.
 const double kLastR = std::nextafter(1.0, 0.0);
 
-// The bench as the window sets it up: designed size, apex at its start.
-BenchState DesignedBench(double r = 0.5)
-{
-    BenchState state;
-    InitBenchSize(state, 8535, 7695);
-    InitGlass(state, r); // r = 0.5: GlassOffset 0.015
-    PlaceApexAtStart(state, 7695);
-    return state;
-}
+// The glass of the figures below: r = 0.5 gives GlassOffset 0.015.
+constexpr double kMiddleGlass = 0.5;
+
+// Notes the steps the trace reports, in order.
+struct StepLog : TraceObserver {
+    std::vector<std::string> steps;
+    std::vector<std::array<double, 4>> segments;
+
+    void PrismPlaced(const BenchState &state, const RayTrace &trace) override
+    {
+        steps.push_back("prism placed, apex angle " + std::to_string(state.ApexAngle) + ", x0 " +
+                        std::to_string(trace.x0));
+    }
+    void BeamEntered(const RayTrace &trace) override
+    {
+        steps.push_back("beam entered at " + std::to_string(trace.Ex));
+    }
+    void RaySegment(int k, double x1, double y1, double x2, double y2) override
+    {
+        steps.push_back("segment of line " + std::to_string(k));
+        segments.push_back({x1, y1, x2, y2});
+    }
+};
 
 RayTrace TraceAt(BenchState &state, int prism, int position)
 {
@@ -44,7 +58,7 @@ double Degrees(double radians) { return 180 * radians / 3.14159; }
 
 TEST(RayTrace, IndexTableFollowsTheRedIndex)
 {
-    BenchState state = DesignedBench();
+    BenchState state = DesignedBench(kMiddleGlass);
     RayTrace trace;
     BuildIndexTable(state, trace);
     const double expected[] = {1.515, 1.522, 1.530, 1.542, 1.555, 1.563};
@@ -73,7 +87,7 @@ TEST(RayTrace, SourcePointRoundsHalvesToEven)
 TEST(RayTrace, SixtyDegreePrismAtStartHasTheDesignedCorners)
 {
     RecordedErrors errors;
-    BenchState state = DesignedBench();
+    BenchState state = DesignedBench(kMiddleGlass);
     const RayTrace trace = TraceAt(state, kPrism60, 60);
     EXPECT_NEAR(state.ApexX, 0, 1e-9);
     EXPECT_NEAR(state.ApexY, 307.8, 0.005);
@@ -94,7 +108,7 @@ TEST(RayTrace, SixtyDegreePrismAtStartHasTheDesignedCorners)
 
 TEST(RayTrace, ReflectedLinesLeaveTowardsTheLowerLeft)
 {
-    BenchState state = DesignedBench();
+    BenchState state = DesignedBench(kMiddleGlass);
     const RayTrace trace = TraceAt(state, kPrism60, 60);
     for (int k = 0; k < kLineCount; ++k) {
         const LineTrace &ray = trace.rays[k];
@@ -125,7 +139,7 @@ TEST_P(TraceTest, MatchesTheMeasuredFigures)
 {
     const TraceCase &c = GetParam();
     RecordedErrors errors;
-    BenchState state = DesignedBench();
+    BenchState state = DesignedBench(kMiddleGlass);
     const RayTrace trace = TraceAt(state, c.prism, c.position);
     EXPECT_NEAR(Degrees(trace.i1), c.incidenceDegrees, 0.005);
     for (int k = 0; k < kLineCount; ++k) {
@@ -154,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RayTrace, MinimumDeviationOfTheSixtyDegreePrismIsNearPosition98)
 {
     // The red mark turns back at position 98: its neighbours deviate more.
-    BenchState state = DesignedBench();
+    BenchState state = DesignedBench(kMiddleGlass);
     const double at97 = TraceAt(state, kPrism60, 97).D[0];
     const double at98 = TraceAt(state, kPrism60, 98).D[0];
     const double at99 = TraceAt(state, kPrism60, 99).D[0];
@@ -166,7 +180,7 @@ TEST(RayTrace, BeamMeetingTheFaceFromBehindMirrorsTheDeviations)
 {
     // Below normal incidence the inside ray is still turned counterclockwise,
     // so each position deviates exactly like its mirror about normal incidence.
-    BenchState state = DesignedBench();
+    BenchState state = DesignedBench(kMiddleGlass);
     for (int offset = 1; offset <= 20; ++offset) {
         const RayTrace below = TraceAt(state, kPrism40, 20 - offset);
         const RayTrace above = TraceAt(state, kPrism40, 20 + offset);
@@ -183,7 +197,7 @@ TEST(RayTrace, UprightEntryFaceGivesZeroIncidenceWithoutError)
         int position;
     } upright[] = {{kPrism60, 0}, {kPrism50, 10}, {kPrism40, 20}};
     for (const auto &c : upright) {
-        BenchState state = DesignedBench();
+        BenchState state = DesignedBench(kMiddleGlass);
         const RayTrace trace = TraceAt(state, c.prism, c.position);
         EXPECT_NEAR(trace.N1x, 1, 1e-9);
         EXPECT_LE(trace.N1x, 1);
@@ -222,7 +236,7 @@ TEST(RayTrace, ScaleOriginIsTwoToThreeDegreesBelowTheMinimum)
 
 TEST(RayTrace, ApexAngleIsDegreesWhenChosenAndRadiansAfterPlacing)
 {
-    BenchState state = DesignedBench();
+    BenchState state = DesignedBench(kMiddleGlass);
     SelectApexAngle(state, kPrism50);
     EXPECT_EQ(state.ApexAngle, 50);
     PlacePrism(state, kPrism50);
@@ -235,7 +249,7 @@ TEST(RayTrace, PrismKeepsItsShapeWhileNothingIsSelected)
     // every redraw then runs with no selection, and must keep the prism.
     RecordedErrors errors;
     for (int prism = 0; prism < kPrismCount; ++prism) {
-        BenchState state = DesignedBench();
+        BenchState state = DesignedBench(kMiddleGlass);
         RotateToScrollPosition(state, 75);
         PlacePrism(state, prism);
         const BenchState picked = state;
@@ -262,7 +276,7 @@ TEST(RayTrace, LineWithoutExitKeepsThePreviousExitPointAndGoesOn)
     // The inside ray runs along the exit face: "NO SOLUTION", and the line
     // keeps the exit point the previous line left in the shared pair.
     RecordedErrors errors;
-    BenchState state = DesignedBench();
+    BenchState state = DesignedBench(kMiddleGlass);
     PlacePrism(state, kPrism60);
     RayTrace trace;
     BuildIndexTable(state, trace);
@@ -274,16 +288,14 @@ TEST(RayTrace, LineWithoutExitKeepsThePreviousExitPointAndGoesOn)
     trace.i1 = 0; // no refraction: the inside ray is N1 itself
     trace.Xx = 123;
     trace.Xy = -45;
-    std::vector<std::array<double, 4>> segments;
-    TraceLine(state, trace, 2, [&](double x1, double y1, double x2, double y2) {
-        segments.push_back({x1, y1, x2, y2});
-    });
+    StepLog log;
+    TraceLine(state, trace, 2, log);
     EXPECT_EQ(errors.messages, Messages{"NO SOLUTION"});
     EXPECT_EQ(trace.rays[2].Xx, 123);
     EXPECT_EQ(trace.rays[2].Xy, -45);
-    ASSERT_EQ(segments.size(), 2u);
-    EXPECT_EQ(segments[0][2], 123); // inner segment ends at the kept point
-    EXPECT_EQ(segments[1][0], 123); // and the outgoing ray starts there
+    ASSERT_EQ(log.segments.size(), 2u);
+    EXPECT_EQ(log.segments[0][2], 123); // inner segment ends at the kept point
+    EXPECT_EQ(log.segments[1][0], 123); // and the outgoing ray starts there
     EXPECT_TRUE(std::isfinite(trace.D[2]));
 }
 
@@ -291,7 +303,7 @@ TEST(RayTrace, ArcsineFailureAtTheExitFaceGoesOnWithZero)
 {
     // A (nonsensical) negative apex angle drives n sin r2 below -1.
     RecordedErrors errors;
-    BenchState state = DesignedBench();
+    BenchState state = DesignedBench(kMiddleGlass);
     PlacePrism(state, kPrism60);
     state.ApexAngle = -1;
     RayTrace trace;
@@ -305,23 +317,33 @@ TEST(RayTrace, ArcsineFailureAtTheExitFaceGoesOnWithZero)
     EXPECT_NEAR(trace.D[0], Degrees(3.14159 / 2 + 1), 1e-9);
 }
 
-TEST(RayTrace, SegmentsAreReportedInnerFirstThenOutgoing)
+TEST(RayTrace, ObserverHearsEveryStepInItsOrder)
 {
-    BenchState state = DesignedBench();
+    BenchState state = DesignedBench(kMiddleGlass);
     RotateToScrollPosition(state, 98);
-    RayTrace trace;
-    BuildIndexTable(state, trace);
-    FindSourcePoint(state, trace);
-    PlacePrism(state, kPrism60);
-    FindEntryPoint(state, trace);
-    FindFaceNormals(state, trace);
-    std::vector<std::array<double, 4>> segments;
-    TraceLine(state, trace, 0, [&](double x1, double y1, double x2, double y2) {
-        segments.push_back({x1, y1, x2, y2});
-    });
-    ASSERT_EQ(segments.size(), 2u);
-    EXPECT_EQ(segments[0], (std::array{trace.Ex, trace.Ey, trace.Xx, trace.Xy}));
-    EXPECT_EQ(segments[1], (std::array{trace.Xx, trace.Xy, trace.rays[0].Fx, trace.rays[0].Fy}));
+    StepLog log;
+    const RayTrace trace = TraceBench(state, kPrism60, log);
+
+    // The prism is placed (apex angle already in radians) before the beam
+    // enters, and each line's inner segment comes before its outgoing ray,
+    // RED first.
+    std::vector<std::string> expected{"prism placed, apex angle " + std::to_string(60 * kDegreesToRadians) +
+                                          ", x0 -3468",
+                                      "beam entered at " + std::to_string(trace.Ex)};
+    for (int k = 0; k < kLineCount; ++k) {
+        expected.push_back("segment of line " + std::to_string(k));
+        expected.push_back("segment of line " + std::to_string(k));
+    }
+    EXPECT_EQ(log.steps, expected);
+    for (int k = 0; k < kLineCount; ++k) {
+        const LineTrace &ray = trace.rays[k];
+        EXPECT_EQ(log.segments[2 * k], (std::array{trace.Ex, trace.Ey, ray.Xx, ray.Xy})) << "line " << k;
+        EXPECT_EQ(log.segments[2 * k + 1], (std::array{ray.Xx, ray.Xy, ray.Fx, ray.Fy})) << "line " << k;
+    }
+    // Listening changes nothing: the same trace as without an observer.
+    BenchState unobserved = DesignedBench(kMiddleGlass);
+    RotateToScrollPosition(unobserved, 98);
+    EXPECT_EQ(TraceBench(unobserved, kPrism60).D, trace.D);
 }
 
 // Every prism, every scroll position, glass at both ends and the middle of its

@@ -22,16 +22,16 @@ constexpr Colour kDarkGrey{100, 100, 100};
 constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kBlack{0, 0, 0};
 
+// The colours of the six lines, RED to PURPLE: on the bench, and of the
+// scale's mark, whose purple is lighter.
+constexpr Colour kExpectedRayColours[kLineCount] = {
+    {255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 120, 255}, {0, 0, 255}, {100, 50, 255}};
+constexpr Colour kExpectedMarkerColours[kLineCount] = {
+    {255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 120, 255}, {0, 0, 255}, {200, 50, 255}};
+
 // The bench and strip as the window has them, with glass offset 0.015.
 class SceneTest : public ::testing::Test {
 protected:
-    SceneTest()
-    {
-        InitBenchSize(state, 8535, 7695);
-        InitGlass(state, 0.5);
-        PlaceApexAtStart(state, 7695);
-    }
-
     void Redraw(int prism, int position, int selectedLine = 0)
     {
         RotateToScrollPosition(state, position);
@@ -39,9 +39,9 @@ protected:
         RedrawScene(state, prism, bench, {strip, [this](std::string_view text) { labels.emplace_back(text); }});
     }
 
-    BenchState state;
-    RecordingSurface bench{8535, 7695};
-    RecordingSurface strip{8175, 855};
+    BenchState state = DesignedBench(0.5);
+    RecordingSurface bench;
+    RecordingSurface strip;
     std::vector<std::string> labels;
 };
 
@@ -108,7 +108,7 @@ TEST_F(SceneTest, OneRedrawDrawsTheBenchInItsOrderColoursAndPens)
         const RecordedCall &outside = calls.at(i++);
         for (const RecordedCall *ray : {&inside, &outside}) {
             EXPECT_EQ(ray->kind, Kind::Line) << what;
-            EXPECT_EQ(ray->colour, kRayColours[k]) << what;
+            EXPECT_EQ(ray->colour, kExpectedRayColours[k]) << what;
             EXPECT_EQ(ray->penWidth, 1) << what;
             EXPECT_EQ(ray->penStyle, PenStyle::Solid) << what;
         }
@@ -121,16 +121,9 @@ TEST_F(SceneTest, OneRedrawDrawsTheBenchInItsOrderColoursAndPens)
         EXPECT_EQ(outside.args[2] < outside.args[0], k >= 2) << what;
         EXPECT_LT(outside.args[3], outside.args[1]) << what;
     }
+    EXPECT_EQ(calls.at(i++).kind, Kind::Refresh) << "the drawing is complete";
     EXPECT_EQ(i, calls.size()) << "nothing else is drawn on the bench";
     EXPECT_EQ(errors.messages, std::vector<std::string>{});
-}
-
-TEST_F(SceneTest, RayAndMarkerPurplesDiffer)
-{
-    EXPECT_EQ(kRayColours[5], (Colour{100, 50, 255}));
-    EXPECT_EQ(kMarkerColours[5], (Colour{200, 50, 255}));
-    for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(kRayColours[k], kMarkerColours[k]) << "line " << k;
 }
 
 TEST_F(SceneTest, SpectralRayOutsideTheSixLinesDrawsNothing)
@@ -149,6 +142,8 @@ struct ScaleCase {
     int origin;
     const char *label;
 };
+
+std::ostream &operator<<(std::ostream &os, const ScaleCase &c) { return os << c.name; }
 
 class ScaleTest : public SceneTest, public ::testing::WithParamInterface<ScaleCase> {};
 
@@ -176,10 +171,11 @@ TEST_P(ScaleTest, StripShowsTenDegreesWithTheMiddleNumberAndTheMark)
     // The red mark across the whole strip height.
     const RecordedCall &marker = calls.at(i++);
     EXPECT_EQ(marker.kind, Kind::Line);
-    EXPECT_EQ(marker.colour, kMarkerColours[0]);
+    EXPECT_EQ(marker.colour, kExpectedMarkerColours[0]);
     EXPECT_EQ(marker.args[0], marker.args[2]);
     EXPECT_EQ(marker.args[1], -10);
     EXPECT_EQ(marker.args[3], 10);
+    EXPECT_EQ(calls.at(i++).kind, Kind::Refresh);
     EXPECT_EQ(i, calls.size());
 }
 
@@ -194,8 +190,9 @@ TEST_F(SceneTest, MarkerTakesTheSelectedLinesDeviationAndColour)
     for (int line = 0; line < kLineCount; ++line) {
         strip.calls.clear();
         Redraw(0, 98, line);
-        const RecordedCall &marker = strip.calls.back();
-        EXPECT_EQ(marker.colour, kMarkerColours[line]) << "line " << line;
+        const std::vector<RecordedCall> lines = strip.of(Kind::Line);
+        const RecordedCall &marker = lines.back();
+        EXPECT_EQ(marker.colour, kExpectedMarkerColours[line]) << "line " << line;
         EXPECT_NEAR(marker.args[0], deviations[line], 0.005) << "line " << line;
     }
 }
@@ -205,10 +202,10 @@ TEST_F(SceneTest, NoMarkerForALineOutsideTheList)
     for (int line : {-1, 6}) {
         strip.calls.clear();
         Redraw(0, 98, line);
-        ASSERT_FALSE(strip.calls.empty());
-        const RecordedCall &last = strip.calls.back();
-        EXPECT_EQ(last.colour, kDarkGrey) << "line " << line << ": the last call is a graduation mark";
-        EXPECT_EQ(strip.of(Kind::Line).size(), 1u + 61u) << "line " << line;
+        const std::vector<RecordedCall> lines = strip.of(Kind::Line);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().colour, kDarkGrey) << "line " << line << ": the last line is a graduation mark";
+        EXPECT_EQ(lines.size(), 1u + 61u) << "line " << line;
     }
 }
 
@@ -217,8 +214,8 @@ TEST_F(SceneTest, SecondRedrawOfTheSameStateDrawsTheSame)
     Redraw(0, 98, 3);
     const std::vector<RecordedCall> firstBench = bench.calls;
     const std::vector<RecordedCall> firstStrip = strip.calls;
-    bench = RecordingSurface{8535, 7695};
-    strip = RecordingSurface{8175, 855};
+    bench = RecordingSurface{};
+    strip = RecordingSurface{};
     Redraw(0, 98, 3);
     EXPECT_EQ(bench.calls, firstBench);
     EXPECT_EQ(strip.calls, firstStrip);
@@ -244,8 +241,10 @@ TEST_F(SceneTest, ErrorMessagesAppearBetweenDrawingStepsAndDrawingGoesOn)
     for (int k = 0; k < kLineCount; ++k)
         expected.push_back(beamDrawn + 2 * k);
     EXPECT_EQ(drawnBeforeMessage, expected);
-    // Every line is still drawn, straight along the entry face's normal.
-    ASSERT_EQ(bench.calls.size(), beamDrawn + 2 * kLineCount);
+    // Every line is still drawn, straight along the entry face's normal, and
+    // the drawing completed.
+    ASSERT_EQ(bench.calls.size(), beamDrawn + 2 * kLineCount + 1);
+    EXPECT_EQ(bench.calls.back().kind, Kind::Refresh);
     const RecordedCall &inside = bench.calls.at(beamDrawn);
     EXPECT_NEAR((inside.args[3] - inside.args[1]) / (inside.args[2] - inside.args[0]), -std::tan(3.14159 / 6), 1e-4);
     EXPECT_EQ(strip.of(Kind::Line).size(), 1u + 61u + 1u);

@@ -36,6 +36,7 @@ public:
         m_inner.Circle(x, y, radius, colour);
     }
     void Cls() override { m_inner.Cls(); }
+    void Refresh() override { m_inner.Refresh(); }
     void DrawWidth(int pixels) override { m_inner.DrawWidth(pixels); }
     void DrawStyle(PenStyle style) override { m_inner.DrawStyle(style); }
     void Visible(bool visible) override { m_inner.Visible(visible); }

@@ -1,5 +1,6 @@
 // A DrawingSurface that draws nothing and logs every call with its arguments,
-// its colour and the pen in effect.
+// its colour and the pen in effect. It has no size: the drawing code never
+// asks a surface for one.
 #pragma once
 
 #include "drawing_surface.h"
@@ -11,7 +12,7 @@
 namespace quorvane::testing {
 
 struct RecordedCall {
-    enum class Kind { Scale, Line, Box, Circle, Cls, DrawWidth, DrawStyle, Visible };
+    enum class Kind { Scale, Line, Box, Circle, Cls, Refresh, DrawWidth, DrawStyle, Visible };
     Kind kind;
     std::array<float, 4> args{}; // coordinates; Circle: x, y, radius
     Colour colour{};
@@ -24,7 +25,8 @@ struct RecordedCall {
 
 inline std::ostream &operator<<(std::ostream &os, const RecordedCall &call)
 {
-    static const char *const names[] = {"Scale", "Line", "Box", "Circle", "Cls", "DrawWidth", "DrawStyle", "Visible"};
+    static const char *const names[] = {"Scale",   "Line",      "Box",       "Circle", "Cls",
+                                        "Refresh", "DrawWidth", "DrawStyle", "Visible"};
     os << names[static_cast<int>(call.kind)] << '(' << call.args[0] << ", " << call.args[1] << ", "
        << call.args[2] << ", " << call.args[3] << ") rgb(" << int(call.colour.r) << ", " << int(call.colour.g)
        << ", " << int(call.colour.b) << ") width " << call.penWidth << " style "
@@ -36,10 +38,8 @@ class RecordingSurface : public DrawingSurface {
 public:
     using Kind = RecordedCall::Kind;
 
-    explicit RecordingSurface(double width = 8535, double height = 7695) : m_width(width), m_height(height) {}
-
-    double Width() const override { return m_width; }
-    double Height() const override { return m_height; }
+    double Width() const override { return 0; }
+    double Height() const override { return 0; }
     void Scale(float x1, float y1, float x2, float y2) override { record(Kind::Scale, {x1, y1, x2, y2}); }
     void Line(float x1, float y1, float x2, float y2, Colour colour, LineShape shape) override
     {
@@ -51,6 +51,7 @@ public:
         record(Kind::Circle, {x, y, radius, 0}, colour);
     }
     void Cls() override { record(Kind::Cls); }
+    void Refresh() override { record(Kind::Refresh); }
     void DrawWidth(int pixels) override
     {
         m_penWidth = pixels;
@@ -85,8 +86,6 @@ private:
         calls.push_back({kind, args, colour, m_penWidth, m_penStyle, m_visible});
     }
 
-    double m_width;
-    double m_height;
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;
     bool m_visible = false;

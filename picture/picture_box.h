@@ -4,6 +4,10 @@
 // only copies that image whenever it is exposed, so covering and uncovering
 // the window never asks the program to draw again. The image is made by the
 // first drawing; until then the picture shows its background.
+//
+// At a zoom other than 1 the picture is that much larger on the screen and
+// its pen that much wider, while its size in layout units stays the designed
+// one.
 #pragma once
 
 #include "coordinate_map.h"
@@ -17,9 +21,15 @@
 
 namespace quorvane {
 
-// The pen a picture draws with: the colour, a width in screen pixels, solid
-// or dotted, and flat ends.
-QPen PicturePen(Colour colour, int width, PenStyle style);
+inline QColor ToQColor(Colour colour)
+{
+    return QColor(colour.r, colour.g, colour.b);
+}
+
+// The pen a picture draws with: the colour, a width in pixels of the designed
+// window (so that much wider at a zoom, and never thinner than one pixel),
+// solid or dotted, and flat ends.
+QPen PicturePen(Colour colour, int width, PenStyle style, double zoom = 1);
 
 // Whether a line between these pixel points is smoothed: slanted segments
 // are; upright and level ones and boxes stay crisp on whole pixels (the
@@ -30,7 +40,7 @@ class PictureBox : public QWidget, public DrawingSurface {
     Q_OBJECT
 
 public:
-    explicit PictureBox(const QColor &background, QWidget *parent = nullptr);
+    explicit PictureBox(Colour background, QWidget *parent = nullptr);
 
     double Width() const override;
     double Height() const override;
@@ -39,16 +49,18 @@ public:
     using DrawingSurface::Line;
     void Circle(float x, float y, float radius, Colour colour) override;
     void Cls() override;
+    void Refresh() override;
     void DrawWidth(int pixels) override;
     void DrawStyle(PenStyle style) override;
     void Visible(bool visible) override;
 
-    // What has been drawn, at device pixels (a null image before any drawing).
-    const QImage &image() const
-    {
-        finishDrawing();
-        return m_image;
-    }
+    // The window's zoom: the picture's pixels per designed pixel.
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom) { m_zoom = zoom; }
+
+    // What has been drawn, at device pixels (a null image before any
+    // drawing); complete once the drawing has been refreshed.
+    const QImage &image() const { return m_image; }
 
 signals:
     // Cls has erased the picture: a new drawing begins.
@@ -59,20 +71,21 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The painter on the image, begun by the first drawing call and kept
-    // until the image is shown or read, so that a whole redraw shares one.
+    // The painter on the image, begun by the first drawing call and ended by
+    // Refresh, so that a whole redraw shares one.
     QPainter &painter();
-    void finishDrawing() const;
+    void endPainting();
     // Makes the image match the widget's size and pixel ratio, keeping what
     // was drawn, stretched to the new size.
     void fitImage();
 
     QColor m_background;
     QImage m_image;
-    mutable QPainter m_painter;
+    QPainter m_painter;
     CoordinateMap m_map;
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;
+    double m_zoom = 1;
 };
 
 } // namespace quorvane

@@ -6,9 +6,9 @@
 
 namespace quorvane {
 
-QPen PicturePen(Colour colour, int width, PenStyle style)
+QPen PicturePen(Colour colour, int width, PenStyle style, double zoom)
 {
-    return QPen(QColor(colour.r, colour.g, colour.b), width,
+    return QPen(ToQColor(colour), qMax(1, qRound(width * zoom)),
                 style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
 }
 
@@ -17,20 +17,20 @@ bool IsSmoothed(const QPointF &from, const QPointF &to, LineShape shape)
     return shape == LineShape::Segment && from.x() != to.x() && from.y() != to.y();
 }
 
-PictureBox::PictureBox(const QColor &background, QWidget *parent)
-    : QWidget(parent), m_background(background)
+PictureBox::PictureBox(Colour background, QWidget *parent)
+    : QWidget(parent), m_background(ToQColor(background))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 double PictureBox::Width() const
 {
-    return LayoutUnitsAcross(width(), *this);
+    return LayoutUnitsAcross(width(), *this, m_zoom);
 }
 
 double PictureBox::Height() const
 {
-    return LayoutUnitsDown(height(), *this);
+    return LayoutUnitsDown(height(), *this, m_zoom);
 }
 
 void PictureBox::Scale(float x1, float y1, float x2, float y2)
@@ -43,14 +43,14 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, Colour colour, Lin
     QPainter &p = painter();
     const QPointF from = m_map.toPixels(x1, y1);
     const QPointF to = m_map.toPixels(x2, y2);
+    const QPen pen = PicturePen(colour, m_penWidth, m_penStyle, m_zoom);
     p.setRenderHint(QPainter::Antialiasing, IsSmoothed(from, to, shape));
-    p.setPen(PicturePen(colour, m_penWidth, m_penStyle));
+    p.setPen(pen);
     if (shape == LineShape::Box) {
         p.drawRect(QRectF(from, to).normalized());
-    } else if (const auto visible = m_map.clipped({from, to}, m_penWidth)) {
+    } else if (const auto visible = m_map.clipped({from, to}, pen.widthF())) {
         p.drawLine(*visible);
     }
-    update();
 }
 
 void PictureBox::Circle(float x, float y, float radius, Colour colour)
@@ -58,18 +58,22 @@ void PictureBox::Circle(float x, float y, float radius, Colour colour)
     QPainter &p = painter();
     const double pixelRadius = radius * m_map.xScale();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(PicturePen(colour, m_penWidth, m_penStyle));
+    p.setPen(PicturePen(colour, m_penWidth, m_penStyle, m_zoom));
     p.drawEllipse(m_map.toPixels(x, y), pixelRadius, pixelRadius);
-    update();
 }
 
 void PictureBox::Cls()
 {
-    finishDrawing();
+    endPainting();
     fitImage();
     m_image.fill(m_background);
-    update();
     emit cleared();
+}
+
+void PictureBox::Refresh()
+{
+    endPainting();
+    update();
 }
 
 void PictureBox::DrawWidth(int pixels)
@@ -87,13 +91,19 @@ void PictureBox::Visible(bool visible)
     setVisible(visible);
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
+    // Only the exposed part, copied from the retained image at its device
+    // pixels.
+    const QRect exposed = event->rect();
     QPainter painter(this);
-    if (image().isNull())
-        painter.fillRect(rect(), m_background);
-    else
-        painter.drawImage(QPointF(0, 0), m_image);
+    if (m_image.isNull()) {
+        painter.fillRect(exposed, m_background);
+        return;
+    }
+    const qreal ratio = m_image.devicePixelRatio();
+    painter.drawImage(QRectF(exposed), m_image,
+                      QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
 }
 
 void PictureBox::resizeEvent(QResizeEvent *)
@@ -111,7 +121,7 @@ QPainter &PictureBox::painter()
     return m_painter;
 }
 
-void PictureBox::finishDrawing() const
+void PictureBox::endPainting()
 {
     if (m_painter.isActive())
         m_painter.end();
@@ -123,7 +133,7 @@ void PictureBox::fitImage()
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
     if (m_image.size() == devicePixels && m_image.devicePixelRatio() == ratio)
         return;
-    finishDrawing();
+    endPainting();
     QImage fitted(devicePixels, QImage::Format_RGB32);
     fitted.setDevicePixelRatio(ratio);
     fitted.fill(m_background);
