@@ -6,6 +6,7 @@
 //   scroll step    an arrow key on the real window's scroll bar, until the
 //                  repaint has been delivered
 // The device pixel ratio is the screen's: run with QT_SCALE_FACTOR=2 for 2.
+#include "control_table.h"
 #include "form1.h"
 #include "layout_units.h"
 #include "list_combo.h"
@@ -24,25 +25,24 @@
 namespace quorvane {
 namespace {
 
-BenchState DesignedBench(int position)
+// The designed bench with the middle glass, turned to a scroll position.
+BenchState TurnedBench(int position)
 {
-    BenchState state;
-    InitBenchSize(state, 8535, 7695);
-    InitGlass(state, 0.5);
-    PlaceApexAtStart(state, 7695);
+    BenchState state = DesignedBench(0.5);
     RotateToScrollPosition(state, position);
     return state;
 }
 
 // The two pictures at their designed sizes, with the bench's coordinates.
 struct Pictures {
-    PictureBox bench{Qt::black};
-    PictureBox strip{QColor(192, 192, 192)};
+    PictureBox bench{kBenchBackground};
+    PictureBox strip{kStripBackground};
     Pictures()
     {
-        bench.resize(LayoutToPixels(QRectF(0, 0, 8535, 7695), bench).size());
-        strip.resize(LayoutToPixels(QRectF(0, 0, 8175, 855), strip).size());
-        bench.Scale(-4267.5f, 3847.5f, 4267.5f, -3847.5f);
+        bench.resize(LayoutToPixels(ControlNamed("Picture1").place, bench).size());
+        strip.resize(LayoutToPixels(ControlNamed("Picture2").place, strip).size());
+        const BenchState state = DesignedBench(0.5);
+        bench.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
     }
 };
 
@@ -50,7 +50,7 @@ void NoLabel(std::string_view) {}
 
 void Trace(benchmark::State &run)
 {
-    const BenchState start = DesignedBench(98);
+    const BenchState start = TurnedBench(98);
     for (auto _ : run) {
         BenchState state = start;
         benchmark::DoNotOptimize(TraceBench(state, 0));
@@ -60,7 +60,7 @@ void Trace(benchmark::State &run)
 void Redraw(benchmark::State &run)
 {
     Pictures pictures;
-    BenchState state = DesignedBench(98);
+    BenchState state = TurnedBench(98);
     for (auto _ : run) {
         RedrawScene(state, 0, pictures.bench, {pictures.strip, NoLabel});
         benchmark::DoNotOptimize(pictures.bench.image().constBits());
@@ -100,6 +100,7 @@ public:
             {LineShape::Segment, true, m_map.toPixels(x, y), {}, r * m_map.xScale(), PicturePen(c, m_width, m_style), true});
     }
     void Cls() override {}
+    void Refresh() override {}
     void DrawWidth(int pixels) override { m_width = pixels; }
     void DrawStyle(PenStyle style) override { m_style = style; }
     void Visible(bool) override {}
@@ -131,8 +132,8 @@ void Floor(benchmark::State &run)
     Pictures pictures;
     Capture bench(pictures.bench.size());
     Capture strip(pictures.strip.size());
-    bench.Scale(-4267.5f, 3847.5f, 4267.5f, -3847.5f);
-    BenchState state = DesignedBench(98);
+    BenchState state = TurnedBench(98);
+    bench.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
     RedrawScene(state, 0, bench, {strip, NoLabel});
 
     const qreal ratio = pictures.bench.devicePixelRatioF();
@@ -141,8 +142,8 @@ void Floor(benchmark::State &run)
     benchImage.setDevicePixelRatio(ratio);
     stripImage.setDevicePixelRatio(ratio);
     for (auto _ : run) {
-        Replay(benchImage, Qt::black, bench.shapes);
-        Replay(stripImage, QColor(192, 192, 192), strip.shapes);
+        Replay(benchImage, ToQColor(kBenchBackground), bench.shapes);
+        Replay(stripImage, ToQColor(kStripBackground), strip.shapes);
         benchmark::DoNotOptimize(benchImage.constBits());
     }
     run.counters["shapes"] = static_cast<double>(bench.shapes.size() + strip.shapes.size());

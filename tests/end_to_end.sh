@@ -5,6 +5,8 @@
 # screenshot; then QUIT and check that the program has ended.
 #
 # Usage: end_to_end.sh PROGRAM [SCREENSHOT_FOLDER]
+# The folder receives the screenshots and places.txt, where each control
+# stood on the screen.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
@@ -17,22 +19,23 @@ screenshot() {
 }
 
 start_xvfb -nolisten tcp
+"$QUORVANE_CONTROL_PLACES" >"$shots/places.txt"
 start_program "$program"
 screenshot 1-waiting
 
 # The prism list opens with its first entry highlighted: Return picks it.
-open_list $prism_list_arrow
+open_list $(arrow_of Combo2)
 key Return
 screenshot 2-prism-60
 
 # GREEN is the third line.
-open_list $line_list_arrow
+open_list $(arrow_of Combo1)
 key Down Down Return
 screenshot 3-green
 
 # RESET puts the focus on the scroll bar; 38 steps right is position 98,
 # where the 60 degree prism is near the minimum deviation.
-click $reset_button
+click $(centre_of Command1)
 for _ in $(seq 38); do
     xdotool key Right
 done
@@ -41,6 +44,7 @@ screenshot 4-position-98
 
 # The strip: grey, with GREEN's mark. At position 98 GREEN deviates between
 # 39.37 (glass offset 0.010) and 40.29 degrees (0.020) on a scale of 36 to 46.
+read -r strip_x strip_y strip_width strip_height <<<"${place[Picture2]}"
 strip_pixels=$(convert "$shots/4-position-98.png" -crop "${strip_width}x${strip_height}+${strip_x}+${strip_y}" +repage txt:-)
 grey=$(grep -c '#C0C0C0' <<<"$strip_pixels" || true)
 ((grey > strip_width * strip_height / 2)) || fail "the strip is not showing ($grey grey pixels)"

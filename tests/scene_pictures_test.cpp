@@ -1,126 +1,106 @@
 // The bench and the strip as the Qt pictures render them: where the marker
 // stands on the real strip, and PNG artefacts of the rendered scene.
+#include "designed_pictures.h"
+#include "exactly.h"
 #include "image_columns.h"
-#include "picture_box.h"
-#include "scene.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QTest>
 
 namespace quorvane {
 
+using testing::DesignedPictures;
+using testing::StripColumn;
+
+namespace {
+
+constexpr int kPrism60 = 0;
+
+// The strip's device-pixel columns that hold a pixel of this colour.
+QList<int> StripColumnsOf(const DesignedPictures &pictures, QColor colour)
+{
+    return testing::ColumnsHolding(pictures.strip->image(), colour);
+}
+
+// The device-pixel column of a degree on the 60 degree prism's strip (36 to 46).
+double Column60(const DesignedPictures &pictures, double degrees)
+{
+    return StripColumn(degrees, 36, pictures.strip->image().width());
+}
+
+void Save(DesignedPictures &pictures, const QString &name)
+{
+    const QString folder = QStringLiteral(QUORVANE_ARTEFACT_DIR);
+    QDir().mkpath(folder);
+    QVERIFY(pictures.bench.grab().save(folder + '/' + name + QStringLiteral("-bench.png")));
+    QVERIFY(pictures.strip->grab().save(folder + '/' + name + QStringLiteral("-strip.png")));
+}
+
+} // namespace
+
 class ScenePicturesTest : public QObject {
     Q_OBJECT
-
-private:
-    // The two pictures at their designed sizes, the strip and its label inside
-    // the bench as on the window, with the bench's coordinates set up and a
-    // glass offset of 0.015.
-    struct Pictures {
-        PictureBox bench{Qt::black};
-        PictureBox *strip = new PictureBox(QColor(192, 192, 192), &bench);
-        QLabel *label = new QLabel(strip);
-        BenchState state;
-
-        Pictures()
-        {
-            bench.resize(LayoutToPixels(QRectF(0, 0, 8535, 7695), bench).size());
-            strip->setGeometry(LayoutToPixels(QRectF(120, 6600, 8175, 855), bench));
-            label->setGeometry(LayoutToPixels(QRectF(3960, 0, 255, 255), bench));
-            strip->hide();
-            InitBenchSize(state, bench.Width(), bench.Height());
-            bench.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
-            InitGlass(state, 0.5);
-            PlaceApexAtStart(state, bench.Height());
-        }
-
-        void redraw(int position, int line = 0)
-        {
-            RotateToScrollPosition(state, position);
-            SelectLine(state, line);
-            RedrawScene(state, 0, bench,
-                        {*strip, [this](std::string_view text) { label->setText(QString::fromUtf8(text)); }});
-        }
-
-        // The strip's device-pixel columns that hold a pixel of this colour.
-        QList<int> columnsOf(QColor colour) const { return testing::ColumnsHolding(strip->image(), colour); }
-
-        // The device-pixel column of a degree on the strip.
-        double columnOf(double degrees, double origin) const
-        {
-            return (degrees - origin) / 10 * strip->image().width();
-        }
-
-        void save(const QString &name)
-        {
-            const QString folder = QStringLiteral(QUORVANE_ARTEFACT_DIR);
-            QDir().mkpath(folder);
-            QVERIFY(bench.grab().save(folder + '/' + name + QStringLiteral("-bench.png")));
-            QVERIFY(strip->grab().save(folder + '/' + name + QStringLiteral("-strip.png")));
-        }
-    };
 
 private slots:
     void benchHasItsDesignedSizeInLayoutUnits()
     {
-        Pictures pictures;
-        QCOMPARE(pictures.bench.Width(), 8535.0);
-        QCOMPARE(pictures.bench.Height(), 7695.0);
+        DesignedPictures pictures;
+        QCOMPARE_EXACTLY(pictures.bench.Width(), 8535);
+        QCOMPARE_EXACTLY(pictures.bench.Height(), 7695);
     }
 
     void redMarkerStandsJustRightOfThirtyEight()
     {
-        Pictures pictures;
-        pictures.redraw(98);
+        DesignedPictures pictures;
+        pictures.redraw(kPrism60, 98);
         QVERIFY(pictures.strip->isVisibleTo(&pictures.bench));
         QCOMPARE(pictures.label->text(), QStringLiteral("41"));
-        const QList<int> red = pictures.columnsOf(QColor(255, 0, 0));
+        const QList<int> red = StripColumnsOf(pictures, QColor(255, 0, 0));
         QVERIFY(!red.isEmpty());
-        const double marker = pictures.columnOf(38.4895, 36);
+        const double marker = Column60(pictures, 38.4895);
         for (int column : red)
             QVERIFY2(qAbs(column + 0.5 - marker) <= 1.5, qPrintable(QString::number(column)));
         // Between the long marks for 38 and 39, nearer the 38.
-        QVERIFY(red.first() > pictures.columnOf(38, 36) + 1);
-        QVERIFY(red.last() < pictures.columnOf(38.5, 36));
-        pictures.save(QStringLiteral("prism60-position98"));
+        QVERIFY(red.first() > Column60(pictures, 38) + 1);
+        QVERIFY(red.last() < Column60(pictures, 38.5));
+        Save(pictures, QStringLiteral("prism60-position98"));
     }
 
     void noMarkerWhileTheDeviationIsOffTheScale()
     {
-        Pictures pictures;
-        pictures.redraw(60); // red deviates about 51.31, off the 36..46 strip
-        QVERIFY(pictures.columnsOf(QColor(255, 0, 0)).isEmpty());
+        DesignedPictures pictures;
+        pictures.redraw(kPrism60, 60); // red deviates about 51.31, off the 36..46 strip
+        QVERIFY(StripColumnsOf(pictures, QColor(255, 0, 0)).isEmpty());
         // The strip is there all the same: its long marks are drawn.
-        QVERIFY(!pictures.columnsOf(QColor(100, 100, 100)).isEmpty());
-        pictures.save(QStringLiteral("prism60-position60"));
+        QVERIFY(!StripColumnsOf(pictures, QColor(100, 100, 100)).isEmpty());
+        Save(pictures, QStringLiteral("prism60-position60"));
     }
 
     void markerFollowsTheSelectedLine()
     {
-        Pictures pictures;
-        pictures.redraw(98, 5);
-        QVERIFY(pictures.columnsOf(QColor(255, 0, 0)).isEmpty());
-        const QList<int> purple = pictures.columnsOf(QColor(200, 50, 255));
+        DesignedPictures pictures;
+        pictures.redraw(kPrism60, 98, 5);
+        QVERIFY(StripColumnsOf(pictures, QColor(255, 0, 0)).isEmpty());
+        const QList<int> purple = StripColumnsOf(pictures, QColor(200, 50, 255));
         QVERIFY(!purple.isEmpty());
-        QVERIFY(qAbs(purple.first() + 0.5 - pictures.columnOf(42.8998, 36)) <= 1.5);
+        QVERIFY(qAbs(purple.first() + 0.5 - Column60(pictures, 42.8998)) <= 1.5);
     }
 
     void secondRedrawPaintsTheSamePictures()
     {
-        Pictures pictures;
-        pictures.redraw(98, 2);
+        DesignedPictures pictures;
+        pictures.redraw(kPrism60, 98, 2);
         const QImage bench = pictures.bench.image().copy();
         const QImage strip = pictures.strip->image().copy();
-        pictures.redraw(98, 2);
+        pictures.redraw(kPrism60, 98, 2);
         QCOMPARE(pictures.bench.image(), bench);
         QCOMPARE(pictures.strip->image(), strip);
     }
 
     void beamIsWhiteAndFivePixelsWide()
     {
-        Pictures pictures;
-        pictures.redraw(60);
+        DesignedPictures pictures;
+        pictures.redraw(kPrism60, 60);
         const QImage &image = pictures.bench.image();
         const qreal ratio = image.devicePixelRatio();
         // Across the beam between the source and the dial.

@@ -3,10 +3,9 @@
 // its range. No error message, no coordinate that is not a finite number, and
 // the marker either on the strip in its column or honestly clipped away.
 #include "checked_surface.h"
+#include "designed_pictures.h"
 #include "error_box.h"
 #include "image_columns.h"
-#include "picture_box.h"
-#include "scene.h"
 
 #include <QTest>
 
@@ -16,6 +15,8 @@ namespace quorvane {
 
 using testing::CheckedSurface;
 using testing::ColumnsHolding;
+using testing::DesignedPictures;
+using testing::StripColumn;
 
 class StateSweepTest : public QObject {
     Q_OBJECT
@@ -43,42 +44,33 @@ private slots:
         const ErrorSink previous =
             SetErrorSink([&errors](std::string_view text) { errors << QString::fromUtf8(text); });
 
-        PictureBox benchPicture(Qt::black);
-        PictureBox stripPicture(QColor(192, 192, 192));
-        benchPicture.resize(LayoutToPixels(QRectF(0, 0, 8535, 7695), benchPicture).size());
-        stripPicture.resize(LayoutToPixels(QRectF(0, 0, 8175, 855), stripPicture).size());
-        CheckedSurface bench(benchPicture);
-        CheckedSurface strip(stripPicture);
-        QString label;
+        DesignedPictures pictures(r);
+        CheckedSurface bench(pictures.bench);
+        CheckedSurface strip(*pictures.strip);
+        const ScaleStrip checkedStrip{strip, pictures.scaleStrip().setLabel};
+        const QImage &stripImage = pictures.strip->image();
 
         int marked = 0;
         int clipped = 0;
         for (int position = 0; position <= 120; ++position) {
             for (int line = 0; line < kLineCount; ++line) {
-                BenchState state;
-                InitBenchSize(state, benchPicture.Width(), benchPicture.Height());
-                benchPicture.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
-                InitGlass(state, r);
-                PlaceApexAtStart(state, benchPicture.Height());
-                RotateToScrollPosition(state, position);
-                SelectLine(state, line);
-                RedrawScene(state, prism, bench,
-                            {strip, [&label](std::string_view text) { label = QString::fromUtf8(text); }});
+                RotateToScrollPosition(pictures.state, position);
+                SelectLine(pictures.state, line);
+                RedrawScene(pictures.state, prism, bench, checkedStrip);
 
                 const QString where = QStringLiteral("position %1 line %2").arg(position).arg(line);
                 QVERIFY2(errors.isEmpty(), qPrintable(where + ": " + errors.join(", ")));
                 QVERIFY2(bench.problems.empty() && strip.problems.empty(), qPrintable(where));
 
-                // Where the marker must be, from the same trace the redraw ran.
-                BenchState traced = state;
+                // Where the marker must be, from the trace of the same state.
+                BenchState traced = pictures.state;
                 const RayTrace trace = TraceBench(traced, prism);
                 const int origin = ScaleOrigin(trace.n[0], traced.ApexAngle);
-                QCOMPARE(label, QString::number(origin + 5));
+                QCOMPARE(pictures.label->text(), QString::number(origin + 5));
                 const double deviation = trace.D[line];
-                const Colour marker = kMarkerColours[line];
-                const QList<int> columns = ColumnsHolding(stripPicture.image(), QColor(marker.r, marker.g, marker.b));
-                const double expected = (deviation - origin) / 10 * stripPicture.image().width();
-                const double margin = 1.0 / stripPicture.image().width() * 10; // a pixel, in degrees
+                const QList<int> columns = ColumnsHolding(stripImage, ToQColor(kMarkerColours[line]));
+                const double expected = StripColumn(deviation, origin, stripImage.width());
+                const double margin = 1.0 / stripImage.width() * 10; // a pixel, in degrees
                 if (deviation > origin + margin && deviation < origin + 10 - margin) {
                     QVERIFY2(!columns.isEmpty(), qPrintable(where + ": no marker"));
                     for (int column : columns)
@@ -95,7 +87,6 @@ private slots:
         QVERIFY(marked > 0);
         QVERIFY(clipped > 0);
     }
-
 };
 
 } // namespace quorvane

@@ -33,6 +33,7 @@ start_xvfb() {
     [[ -s $x_session_work/display ]] || fail "Xvfb did not start: $(cat "$x_session_work/xvfb.log")"
     export DISPLAY=":$(cat "$x_session_work/display")"
     echo "Xvfb on $DISPLAY"
+    read_control_places
 }
 
 # start_program COMMAND...: starts the program (possibly through a command
@@ -45,26 +46,32 @@ start_program() {
     sleep 0.5 # let the first frame reach the screen
 }
 
-# Places on the screen, from the window's layout units (15 to a pixel at the
-# 96 dots per inch Qt uses here). The window fills the screen; Frame1 is
-# centred across and sits at a third of the spare height.
-px() { echo $(($1 / 15)); }
-frame1_x=$(((screen_width - $(px 11655)) / 2))
-frame1_y=$(((screen_height - $(px 8295)) / 3))
-frame2_x=$((frame1_x + $(px 120)))
-frame2_y=$((frame1_y + $(px 240)))
-# The middle of a control in Frame2, given its left, top, width and height.
-in_frame2() { echo "$((frame2_x + $(px $1) + $(px $3) / 2)) $((frame2_y + $(px $2) + $(px $4) / 2))"; }
-# A list's drop-down arrow: near its right end.
-arrow_of() { echo "$((frame2_x + $(px $1) + $(px $3) - 10)) $((frame2_y + $(px $2) + $(px $4) / 2))"; }
-readonly prism_list_arrow="$(arrow_of 0 1680 2775 480)"
-readonly line_list_arrow="$(arrow_of 0 3840 2775 480)"
-readonly reset_button="$(in_frame2 240 2400 2175 615)"
-readonly quit_button="$(in_frame2 240 3000 2175 615)"
-strip_x=$((frame1_x + $(px 3000) + $(px 120)))
-strip_y=$((frame1_y + $(px 240) + $(px 6600)))
-strip_width=$(px 8175)
-strip_height=$(px 855)
+# Where each control of the window stands on this display, in screen pixels,
+# as the window itself lays it out: read once from the control-places tool
+# (its path in QUORVANE_CONTROL_PLACES) into place[NAME]="X Y WIDTH HEIGHT".
+declare -A place
+read_control_places() {
+    [[ -x ${QUORVANE_CONTROL_PLACES:-} ]] || fail "QUORVANE_CONTROL_PLACES names no control-places tool"
+    local name x y width height
+    while read -r name x y width height; do
+        place[$name]="$x $y $width $height"
+    done < <("$QUORVANE_CONTROL_PLACES" "$@")
+    [[ -n ${place[Form1]:-} ]] || fail "the control-places tool printed no places"
+}
+
+# centre_of NAME: the middle of a control, "X Y".
+centre_of() {
+    local x y width height
+    read -r x y width height <<<"${place[$1]}"
+    echo "$((x + width / 2)) $((y + height / 2))"
+}
+
+# arrow_of NAME: a list's drop-down arrow, near its right end.
+arrow_of() {
+    local x y width height
+    read -r x y width height <<<"${place[$1]}"
+    echo "$((x + width - 10)) $((y + height / 2))"
+}
 
 # click X Y: moves the pointer there and clicks, as a user does.
 click() {
@@ -91,7 +98,7 @@ key() {
 
 # quit_and_check: clicks QUIT and checks that the program has ended cleanly.
 quit_and_check() {
-    click $quit_button
+    click $(centre_of Command2)
     for _ in $(seq 50); do
         kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.1

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "control_table.h"
 #include "error_box.h"
 #include "layout_units.h"
 #include "list_combo.h"
@@ -24,7 +25,13 @@ namespace {
 
 constexpr int kStartPosition = 60;
 
-QFont ProgramFont(qreal pointSize, bool bold)
+// A text of the control table in the user's language.
+QString FormText(const char *source)
+{
+    return QCoreApplication::translate("Form1", source);
+}
+
+QFont ProgramFont(TypeFace face)
 {
     // The program's own typeface where the machine has it, else a sans-serif
     // of much the same widths (so the texts wrap as designed), else the
@@ -32,16 +39,23 @@ QFont ProgramFont(qreal pointSize, bool bold)
     QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                            QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
+    font.setPointSizeF(face == TypeFace::Window ? 13.5 : 8.25);
+    font.setBold(face == TypeFace::Window);
     return font;
 }
 
-QLabel *MakeLabel(const QString &text, QWidget *parent)
+QLabel *MakeLabel(const ControlRow &row, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(row.text ? FormText(row.text) : QString(), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
+    label->setWordWrap(row.wraps);
+    if (row.background) {
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, ToQColor(*row.background));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
     return label;
 }
 
@@ -49,7 +63,24 @@ QFrame *MakeFrame(QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setFocusPolicy(Qt::NoFocus);
     return frame;
+}
+
+ListCombo *MakeList(const ControlRow &row, QWidget *parent)
+{
+    QStringList entries;
+    for (const char *entry : row.entries)
+        entries << FormText(entry);
+    return new ListCombo(FormText(row.text), entries, parent);
+}
+
+PictureBox *MakePicture(const ControlRow &row, QWidget *parent)
+{
+    auto *picture = new PictureBox(row.background.value_or(kBenchBackground), parent);
+    // A picture does nothing with keys: it would be a dead Tab stop.
+    picture->setFocusPolicy(Qt::NoFocus);
+    return picture;
 }
 
 } // namespace
@@ -65,7 +96,6 @@ double ClockSeededRandom()
 Form1::Form1(const std::function<double()> &drawRandom, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("Form1"));
     createControls();
     setFocusOrder();
     SetErrorSink([this](std::string_view text) {
@@ -82,86 +112,36 @@ Form1::~Form1()
 
 void Form1::createControls()
 {
-    const QFont windowFont = ProgramFont(13.5, true);
-    const QFont frameFont = ProgramFont(8.25, false);
-    // Names each control and sets it in its place, given in layout units
-    // from its container's top left corner.
-    const auto place = [this](QWidget *control, const char *name, double left, double top, double width,
-                              double height) {
-        control->setObjectName(QLatin1StringView(name));
-        control->setGeometry(LayoutToPixels(QRectF(left, top, width, height), *this));
-    };
+    for (const ControlRow &row : kControls) {
+        QWidget *control = row.kind == ControlKind::Window ? this : createControl(row);
+        control->setObjectName(QLatin1StringView(row.name));
+        if (row.typeFace != TypeFace::Inherited)
+            control->setFont(ProgramFont(row.typeFace));
+        if (!row.shown)
+            control->hide();
+        control->setEnabled(row.enabled);
+        if (row.accessibleName)
+            control->setAccessibleName(FormText(row.accessibleName));
+        if (row.accessibleDescription)
+            control->setAccessibleDescription(FormText(row.accessibleDescription));
+    }
+    placeControls();
 
-    setFont(windowFont);
-    resize(LayoutToPixels(QRectF(0, 0, 11880, 8490), *this).size());
+    m_frame1 = findChild<QWidget *>(QStringLiteral("Frame1"));
+    m_combo2 = findChild<ListCombo *>(QStringLiteral("Combo2"));
+    m_command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
+    m_command2 = findChild<QPushButton *>(QStringLiteral("Command2"));
+    m_combo1 = findChild<ListCombo *>(QStringLiteral("Combo1"));
+    m_picture1 = findChild<PictureBox *>(QStringLiteral("Picture1"));
+    m_picture2 = findChild<PictureBox *>(QStringLiteral("Picture2"));
+    m_label2 = findChild<QLabel *>(QStringLiteral("Label2"));
+    m_hscroll1 = findChild<RotationScrollBar *>(QStringLiteral("HScroll1"));
+    m_label3 = findChild<QLabel *>(QStringLiteral("Label3"));
 
-    m_frame1 = MakeFrame(this);
-    m_frame1->setFont(frameFont);
-    place(m_frame1, "Frame1", 120, 0, 11655, 8295);
-
-    m_frame2 = MakeFrame(m_frame1);
-    m_frame2->setFont(frameFont);
-    place(m_frame2, "Frame2", 120, 240, 2775, 4575);
-
-    m_label1 = MakeLabel(QStringLiteral("MEASUREMENT: QUORVANE"), m_frame2);
-    m_label1->setFont(windowFont);
-    place(m_label1, "Label1", 120, 240, 2535, 1335);
-
-    m_combo2 = new ListCombo(QStringLiteral("SELECT PRISM"),
-                             {QStringLiteral("GLASS    (60°)"), QStringLiteral("GLASS    (50°)"),
-                              QStringLiteral("GLASS    (40°)")},
-                             m_frame2);
-    m_combo2->setFont(windowFont);
-    place(m_combo2, "Combo2", 0, 1680, 2775, 480);
-
-    m_command1 = new QPushButton(QStringLiteral("RESET"), m_frame2);
-    m_command1->setFont(windowFont);
-    m_command1->setEnabled(false);
-    place(m_command1, "Command1", 240, 2400, 2175, 615);
-
-    m_command2 = new QPushButton(QStringLiteral("QUIT"), m_frame2);
-    m_command2->setFont(windowFont);
-    place(m_command2, "Command2", 240, 3000, 2175, 615);
-
-    m_combo1 = new ListCombo(QStringLiteral("SELECT A LINE"),
-                             {QStringLiteral("RED"), QStringLiteral("YELLOW"), QStringLiteral("GREEN"),
-                              QStringLiteral("BLUE-GREEN"), QStringLiteral("BLUE"), QStringLiteral("PURPLE")},
-                             m_frame2);
-    m_combo1->setFont(windowFont);
-    m_combo1->hide();
-    place(m_combo1, "Combo1", 0, 3840, 2775, 480);
-
-    m_picture1 = new PictureBox(Qt::black, m_frame1);
-    place(m_picture1, "Picture1", 3000, 240, 8535, 7695);
-
-    m_picture2 = new PictureBox(QColor(192, 192, 192), m_picture1);
-    m_picture2->hide();
-    place(m_picture2, "Picture2", 120, 6600, 8175, 855);
-
-    m_label2 = MakeLabel(QStringLiteral("35"), m_picture2);
-    m_label2->setFont(frameFont);
-    m_label2->setWordWrap(false);
-    m_label2->setAutoFillBackground(true);
-    QPalette stripPalette = m_label2->palette();
-    stripPalette.setColor(QPalette::Window, QColor(192, 192, 192));
-    stripPalette.setColor(QPalette::WindowText, Qt::black);
-    m_label2->setPalette(stripPalette);
-    place(m_label2, "Label2", 3960, 0, 255, 255);
-
-    m_hscroll1 = new RotationScrollBar(m_frame1);
     m_hscroll1->setRange(0, 120);
     m_hscroll1->setValue(kStartPosition);
     m_hscroll1->setSingleStep(1);
     m_hscroll1->setPageStep(1);
-    m_hscroll1->setEnabled(false);
-    place(m_hscroll1, "HScroll1", 3000, 7920, 8535, 255);
-
-    m_label3 = MakeLabel(QStringLiteral("Rotate the prism by using the scrollbar"), m_frame1);
-    m_label3->setFont(windowFont);
-    m_label3->hide();
-    place(m_label3, "Label3", 120, 7320, 2775, 855);
-
-    describeForAssistiveTechnology();
 
     connect(m_combo2, &ListCombo::Click, this, &Form1::Combo2Click);
     connect(m_combo1, &ListCombo::Click, this, &Form1::Combo1Click);
@@ -170,45 +150,47 @@ void Form1::createControls()
     connect(m_command2, &QPushButton::clicked, this, &Form1::Command2Click);
 }
 
-void Form1::describeForAssistiveTechnology()
+QWidget *Form1::createControl(const ControlRow &row)
 {
-    // What a screen reader says of each control; the visible texts stay as
-    // they are. Labels and buttons are read by their own texts.
-    const auto describe = [](QWidget *control, const QString &name, const QString &description) {
-        control->setAccessibleName(name);
-        control->setAccessibleDescription(description);
-    };
-    setAccessibleName(QStringLiteral("Quorvane"));
-    setAccessibleDescription(QStringLiteral("Measuring a glass prism's refractive index by minimum deviation"));
-    describe(m_frame1, QStringLiteral("Measurement"), QStringLiteral("The controls and the optical bench"));
-    describe(m_frame2, QStringLiteral("Controls"), QStringLiteral("Prism, line, reset and quit"));
-    describe(m_combo2, QStringLiteral("Prism"),
-             QStringLiteral("The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees"));
-    describe(m_command1, QStringLiteral("Reset"), QStringLiteral("Turns the prism back to its start position"));
-    describe(m_command2, QStringLiteral("Quit"), QStringLiteral("Ends the program"));
-    describe(m_combo1, QStringLiteral("Spectral line"),
-             QStringLiteral("The spectral line whose deviation the scale marks"));
-    describe(m_picture1, QStringLiteral("Optical bench"),
-             QStringLiteral("The light source, the protractor, the prism, the white beam and the six coloured "
-                            "rays leaving the prism"));
-    describe(m_picture2, QStringLiteral("Deviation scale"),
-             QStringLiteral("Ten degrees of deviation, marked every 10 minutes of arc, with a mark in the "
-                            "colour of the selected line at its deviation"));
-    m_label2->setAccessibleDescription(QStringLiteral("The degree at the middle of the deviation scale"));
-    describe(m_hscroll1, QStringLiteral("Prism rotation"),
-             QStringLiteral("Turns the prism half a degree per step; the start position is in the middle"));
+    auto *container = findChild<QWidget *>(QLatin1StringView(row.container));
+    QWidget *parent = container ? container : this;
+    switch (row.kind) {
+    case ControlKind::Frame:
+        return MakeFrame(parent);
+    case ControlKind::Label:
+        return MakeLabel(row, parent);
+    case ControlKind::List:
+        return MakeList(row, parent);
+    case ControlKind::Button:
+        return new QPushButton(FormText(row.text), parent);
+    case ControlKind::Picture:
+        return MakePicture(row, parent);
+    case ControlKind::ScrollBar:
+        return new RotationScrollBar(parent);
+    case ControlKind::Window:
+        break;
+    }
+    return this;
+}
+
+void Form1::placeControls()
+{
+    for (const ControlRow &row : kControls) {
+        const QRect pixels = LayoutToPixels(row.place, *this);
+        if (row.kind == ControlKind::Window)
+            resize(pixels.size());
+        else
+            findChild<QWidget *>(QLatin1StringView(row.name))->setGeometry(pixels);
+    }
 }
 
 void Form1::setFocusOrder()
 {
-    // Frames, labels and the two pictures take no focus; Qt skips what is
-    // disabled or hidden.
-    for (QWidget *passive : {static_cast<QWidget *>(m_frame1), static_cast<QWidget *>(m_frame2),
-                             static_cast<QWidget *>(m_picture1), static_cast<QWidget *>(m_picture2)})
-        passive->setFocusPolicy(Qt::NoFocus);
-    QWidget *const order[] = {m_command1, m_hscroll1, m_command2, m_combo1, m_combo2};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    // Qt skips what is disabled or hidden.
+    const std::vector<const ControlRow *> cycle = FocusCycle();
+    for (std::size_t i = 1; i < cycle.size(); ++i)
+        setTabOrder(findChild<QWidget *>(QLatin1StringView(cycle[i - 1]->name)),
+                    findChild<QWidget *>(QLatin1StringView(cycle[i]->name)));
 }
 
 void Form1::Load(const std::function<double()> &drawRandom)

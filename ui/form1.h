@@ -3,7 +3,8 @@
 // On the left a panel holds the title, the prism list, RESET, QUIT and the
 // line list; on the right the black bench picture, the rotation scroll bar
 // under it, and the grey deviation strip inside its lower part. Each action
-// but QUIT changes the one BenchState and redraws the scene from it.
+// but QUIT changes the one BenchState and redraws the scene from it. The
+// controls are built from the control table (control_table.h).
 //
 // The window starts waiting for a prism (line list, RESET, the scroll bar and
 // the instruction hidden or disabled, nothing drawn); the first prism picked
@@ -16,7 +17,6 @@
 
 #include <functional>
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -25,6 +25,7 @@ namespace quorvane {
 class ListCombo;
 class PictureBox;
 class RotationScrollBar;
+struct ControlRow;
 
 // Seeds a pseudo-random generator from the clock and draws one number r,
 // 0 <= r < 1.
@@ -46,7 +47,8 @@ protected:
 
 private:
     void createControls();
-    void describeForAssistiveTechnology();
+    QWidget *createControl(const ControlRow &row);
+    void placeControls();
     void setFocusOrder();
     void Load(const std::function<double()> &drawRandom);
 
@@ -60,9 +62,7 @@ private:
 
     BenchState m_state;
 
-    QFrame *m_frame1 = nullptr;
-    QFrame *m_frame2 = nullptr;
-    QLabel *m_label1 = nullptr;
+    QWidget *m_frame1 = nullptr;
     ListCombo *m_combo2 = nullptr;
     QPushButton *m_command1 = nullptr;
     QPushButton *m_command2 = nullptr;

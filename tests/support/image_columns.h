@@ -1,4 +1,4 @@
-// Where a colour stands in a picture.
+// Where a colour stands in a picture, and where a degree stands on the strip.
 #pragma once
 
 #include <QColor>
@@ -21,6 +21,13 @@ inline QList<int> ColumnsHolding(const QImage &image, QColor colour)
         }
     }
     return columns;
+}
+
+// The device-pixel column, counted with fractions, at which a degree stands on
+// a strip of this width whose scale begins at origin: ten degrees span it.
+inline double StripColumn(double degrees, int origin, int stripWidth)
+{
+    return (degrees - origin) / 10 * stripWidth;
 }
 
 } // namespace quorvane::testing

@@ -4,6 +4,7 @@
 // the test when the probe goes.
 #pragma once
 
+#include "control_table.h"
 #include "error_box.h"
 #include "form1.h"
 #include "image_columns.h"
@@ -159,10 +160,9 @@ public:
             QTest::keyClick(current ? current : &form, Qt::Key_Tab);
             current = QApplication::focusWidget();
         } while (current != first && cycle.size() < 20);
-        // Report the cycle starting from its first control in the designed order.
-        const QStringList designed{"Command1", "HScroll1", "Command2", "Combo1", "Combo2"};
-        for (const QString &name : designed) {
-            const qsizetype at = cycle.indexOf(name);
+        // Report the cycle starting from its first control in the table's order.
+        for (const ControlRow *row : FocusCycle()) {
+            const qsizetype at = cycle.indexOf(QLatin1StringView(row->name));
             if (at >= 0)
                 return cycle.mid(at) + cycle.mid(0, at);
         }
@@ -213,16 +213,15 @@ public:
     // The device-pixel column of a degree on the strip, from its middle number.
     double stripColumnOf(double degrees) const
     {
-        const double origin = label2()->text().toInt() - 5;
-        return (degrees - origin) / 10 * strip().width();
+        return StripColumn(degrees, label2()->text().toInt() - 5, strip().width());
     }
 
 private:
     // Made once with the window: making and dropping top-level widgets
     // between the steps of a test made the next pick from a list fail on
     // the offscreen platform.
-    PictureBox m_freshBench{Qt::black};
-    PictureBox m_freshStrip{QColor(192, 192, 192)};
+    PictureBox m_freshBench{kBenchBackground};
+    PictureBox m_freshStrip{kStripBackground};
     std::unique_ptr<QSignalSpy> m_clears;
     ErrorSink m_windowSink;
 };

@@ -1,0 +1,49 @@
+// The bench and the strip as the window has them: the two Qt pictures at
+// their designed sizes, the strip and its label inside the bench at their
+// places from the control table, the bench's coordinates set up, and a bench
+// state with the glass of r (0.5: glass offset 0.015).
+#pragma once
+
+#include "control_table.h"
+#include "layout_units.h"
+#include "picture_box.h"
+#include "scene.h"
+
+#include <QLabel>
+
+namespace quorvane::testing {
+
+struct DesignedPictures {
+    PictureBox bench{kBenchBackground};
+    PictureBox *strip = new PictureBox(kStripBackground, &bench);
+    QLabel *label = new QLabel(strip);
+    BenchState state;
+
+    explicit DesignedPictures(double r = 0.5)
+    {
+        bench.resize(LayoutToPixels(ControlNamed("Picture1").place, bench).size());
+        strip->setGeometry(LayoutToPixels(ControlNamed("Picture2").place, bench));
+        label->setGeometry(LayoutToPixels(ControlNamed("Label2").place, bench));
+        strip->hide();
+        InitBenchSize(state, bench.Width(), bench.Height());
+        bench.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
+        InitGlass(state, r);
+        PlaceApexAtStart(state, bench.Height());
+    }
+
+    // The strip with the setter of its label's text.
+    ScaleStrip scaleStrip()
+    {
+        return {*strip, [this](std::string_view text) { label->setText(QString::fromUtf8(text)); }};
+    }
+
+    // Turns the prism to a scroll position, selects a line and redraws.
+    void redraw(int prism, int position, int line = 0)
+    {
+        RotateToScrollPosition(state, position);
+        SelectLine(state, line);
+        RedrawScene(state, prism, bench, scaleStrip());
+    }
+};
+
+} // namespace quorvane::testing

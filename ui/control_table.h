@@ -1,0 +1,131 @@
+// The window's controls as data: one row per control, giving everything that
+// places and describes it. The window is built by walking this table; the
+// tests, the scripts and the benchmark read it too. Adding a control is a row
+// here and its handler in Form1.
+#pragma once
+
+#include "deviation_scale.h"
+#include "drawing_surface.h"
+#include "scene.h"
+
+#include <QRectF>
+#include <QtGlobal>
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+enum class ControlKind { Window, Frame, Label, List, Button, Picture, ScrollBar };
+
+// The two typefaces of the window, or none of its own (it takes its
+// container's).
+enum class TypeFace { Inherited, Window, Small };
+
+// The entries of the two lists, in the order of the index table.
+inline constexpr const char *kPrismEntries[] = {
+    QT_TRANSLATE_NOOP("Form1", "GLASS    (60°)"),
+    QT_TRANSLATE_NOOP("Form1", "GLASS    (50°)"),
+    QT_TRANSLATE_NOOP("Form1", "GLASS    (40°)"),
+};
+inline constexpr const char *kLineEntries[] = {
+    QT_TRANSLATE_NOOP("Form1", "RED"),        QT_TRANSLATE_NOOP("Form1", "YELLOW"),
+    QT_TRANSLATE_NOOP("Form1", "GREEN"),      QT_TRANSLATE_NOOP("Form1", "BLUE-GREEN"),
+    QT_TRANSLATE_NOOP("Form1", "BLUE"),       QT_TRANSLATE_NOOP("Form1", "PURPLE"),
+};
+
+struct ControlRow {
+    const char *name; // the object name
+    ControlKind kind;
+    const char *container; // the object name of the control it sits in
+    // Left, top, width and height in layout units, from the container's
+    // inner top left corner. The window's own row gives its designed size;
+    // Frame1 is centred on the screen at start-up.
+    QRectF place;
+    TypeFace typeFace = TypeFace::Inherited;
+    // Place in the Tab cycle, 1 first; 0 for a control that takes no focus.
+    int focusOrder = 0;
+    // The visible text at start (a list's edit text); none for a picture or
+    // the scroll bar. Translated through the "Form1" context.
+    const char *text = nullptr;
+    std::span<const char *const> entries = {}; // a list's entries
+    bool wraps = false;                        // a label's words wrap in its box
+    std::optional<Colour> background = {};
+    bool shown = true;   // at start
+    bool enabled = true; // at start
+    // What a screen reader says of the control; labels and buttons are read
+    // by their visible text where no name is given.
+    const char *accessibleName = nullptr;
+    const char *accessibleDescription = nullptr;
+};
+
+inline constexpr ControlRow kControls[] = {
+    {.name = "Form1", .kind = ControlKind::Window, .container = "", .place = {0, 0, 11880, 8490},
+     .typeFace = TypeFace::Window,
+     .accessibleName = QT_TRANSLATE_NOOP("Form1", "Quorvane"),
+     .accessibleDescription =
+         QT_TRANSLATE_NOOP("Form1", "Measuring a glass prism's refractive index by minimum deviation")},
+    {.name = "Frame1", .kind = ControlKind::Frame, .container = "Form1", .place = {120, 0, 11655, 8295},
+     .typeFace = TypeFace::Small,
+     .accessibleName = QT_TRANSLATE_NOOP("Form1", "Measurement"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The controls and the optical bench")},
+    {.name = "Frame2", .kind = ControlKind::Frame, .container = "Frame1", .place = {120, 240, 2775, 4575},
+     .typeFace = TypeFace::Small,
+     .accessibleName = QT_TRANSLATE_NOOP("Form1", "Controls"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "Prism, line, reset and quit")},
+    {.name = "Label1", .kind = ControlKind::Label, .container = "Frame2", .place = {120, 240, 2535, 1335},
+     .typeFace = TypeFace::Window, .text = QT_TRANSLATE_NOOP("Form1", "MEASUREMENT: QUORVANE"), .wraps = true},
+    {.name = "Combo2", .kind = ControlKind::List, .container = "Frame2", .place = {0, 1680, 2775, 480},
+     .typeFace = TypeFace::Window, .focusOrder = 5, .text = QT_TRANSLATE_NOOP("Form1", "SELECT PRISM"),
+     .entries = kPrismEntries,
+     .accessibleName = QT_TRANSLATE_NOOP("Form1", "Prism"),
+     .accessibleDescription =
+         QT_TRANSLATE_NOOP("Form1", "The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees")},
+    {.name = "Command1", .kind = ControlKind::Button, .container = "Frame2", .place = {240, 2400, 2175, 615},
+     .typeFace = TypeFace::Window, .focusOrder = 1, .text = QT_TRANSLATE_NOOP("Form1", "RESET"),
+     .enabled = false,
+     .accessibleName = QT_TRANSLATE_NOOP("Form1", "Reset"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "Turns the prism back to its start position")},
+    {.name = "Command2", .kind = ControlKind::Button, .container = "Frame2", .place = {240, 3000, 2175, 615},
+     .typeFace = TypeFace::Window, .focusOrder = 3, .text = QT_TRANSLATE_NOOP("Form1", "QUIT"),
+     .accessibleName = QT_TRANSLATE_NOOP("Form1", "Quit"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "Ends the program")},
+    {.name = "Combo1", .kind = ControlKind::List, .container = "Frame2", .place = {0, 3840, 2775, 480},
+     .typeFace = TypeFace::Window, .focusOrder = 4, .text = QT_TRANSLATE_NOOP("Form1", "SELECT A LINE"),
+     .entries = kLineEntries, .shown = false,
+     .accessibleName = QT_TRANSLATE_NOOP("Form1", "Spectral line"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The spectral line whose deviation the scale marks")},
+    {.name = "Picture1", .kind = ControlKind::Picture, .container = "Frame1",
+     .place = {3000, 240, kBenchWidth, kBenchHeight}, .background = kBenchBackground,
+     .accessibleName = QT_TRANSLATE_NOOP("Form1", "Optical bench"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The light source, the protractor, the prism, the white "
+                                                         "beam and the six coloured rays leaving the prism")},
+    {.name = "Picture2", .kind = ControlKind::Picture, .container = "Picture1", .place = {120, 6600, 8175, 855},
+     .background = kStripBackground, .shown = false,
+     .accessibleName = QT_TRANSLATE_NOOP("Form1", "Deviation scale"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "Ten degrees of deviation, marked every 10 minutes of "
+                                                         "arc, with a mark in the colour of the selected line at "
+                                                         "its deviation")},
+    {.name = "Label2", .kind = ControlKind::Label, .container = "Picture2", .place = {3960, 0, 255, 255},
+     .typeFace = TypeFace::Small, .text = "35", .background = kStripBackground,
+     .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The degree at the middle of the deviation scale")},
+    {.name = "HScroll1", .kind = ControlKind::ScrollBar, .container = "Frame1", .place = {3000, 7920, 8535, 255},
+     .focusOrder = 2, .enabled = false,
+     .accessibleName = QT_TRANSLATE_NOOP("Form1", "Prism rotation"),
+     .accessibleDescription =
+         QT_TRANSLATE_NOOP("Form1", "Turns the prism half a degree per step; the start position is in the middle")},
+    {.name = "Label3", .kind = ControlKind::Label, .container = "Frame1", .place = {120, 7320, 2775, 855},
+     .typeFace = TypeFace::Window, .text = QT_TRANSLATE_NOOP("Form1", "Rotate the prism by using the scrollbar"),
+     .wraps = true, .shown = false},
+};
+
+// The row of the control with this object name; the program has no control
+// without a row.
+const ControlRow &ControlNamed(std::string_view name);
+
+// The controls that take the keyboard focus, in the order of the Tab cycle.
+std::vector<const ControlRow *> FocusCycle();
+
+} // namespace quorvane
