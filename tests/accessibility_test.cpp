@@ -18,19 +18,21 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description"); // a part of it
         QTest::addColumn<QAccessible::Role>("role");
-        QTest::newRow("window") << "Form1" << "Quorvane" << "refractive index" << QAccessible::Client;
-        QTest::newRow("Frame1") << "Frame1" << "Measurement" << "optical bench" << QAccessible::Border;
-        QTest::newRow("Frame2") << "Frame2" << "Controls" << "Prism" << QAccessible::Border;
-        QTest::newRow("Label1") << "Label1" << "MEASUREMENT: QUORVANE" << "" << QAccessible::StaticText;
-        QTest::newRow("Combo2") << "Combo2" << "Prism" << "apex angle" << QAccessible::ComboBox;
-        QTest::newRow("Command1") << "Command1" << "Reset" << "start position" << QAccessible::Button;
-        QTest::newRow("Command2") << "Command2" << "Quit" << "Ends" << QAccessible::Button;
-        QTest::newRow("Combo1") << "Combo1" << "Spectral line" << "deviation" << QAccessible::ComboBox;
-        QTest::newRow("Picture1") << "Picture1" << "Optical bench" << "prism" << QAccessible::Client;
-        QTest::newRow("Picture2") << "Picture2" << "Deviation scale" << "selected line" << QAccessible::Client;
-        QTest::newRow("Label2") << "Label2" << "35" << "middle of the deviation scale" << QAccessible::StaticText;
-        QTest::newRow("HScroll1") << "HScroll1" << "Prism rotation" << "half a degree" << QAccessible::ScrollBar;
-        QTest::newRow("Label3") << "Label3" << "Rotate the prism by using the scrollbar" << "" << QAccessible::StaticText;
+        QTest::addColumn<QString>("editText"); // a list's, which Unix desktops read as its name
+        const QString none;
+        QTest::newRow("window") << "Form1" << "Quorvane" << "refractive index" << QAccessible::Client << none;
+        QTest::newRow("Frame1") << "Frame1" << "Measurement" << "optical bench" << QAccessible::Border << none;
+        QTest::newRow("Frame2") << "Frame2" << "Controls" << "Prism" << QAccessible::Border << none;
+        QTest::newRow("Label1") << "Label1" << "MEASUREMENT: QUORVANE" << "" << QAccessible::StaticText << none;
+        QTest::newRow("Combo2") << "Combo2" << "Prism" << "apex angle" << QAccessible::ComboBox << "SELECT PRISM";
+        QTest::newRow("Command1") << "Command1" << "Reset" << "start position" << QAccessible::Button << none;
+        QTest::newRow("Command2") << "Command2" << "Quit" << "Ends" << QAccessible::Button << none;
+        QTest::newRow("Combo1") << "Combo1" << "Spectral line" << "deviation" << QAccessible::ComboBox << "SELECT A LINE";
+        QTest::newRow("Picture1") << "Picture1" << "Optical bench" << "prism" << QAccessible::Client << none;
+        QTest::newRow("Picture2") << "Picture2" << "Deviation scale" << "selected line" << QAccessible::Client << none;
+        QTest::newRow("Label2") << "Label2" << "35" << "middle of the deviation scale" << QAccessible::StaticText << none;
+        QTest::newRow("HScroll1") << "HScroll1" << "Prism rotation" << "half a degree" << QAccessible::ScrollBar << none;
+        QTest::newRow("Label3") << "Label3" << "Rotate the prism by using the scrollbar" << "" << QAccessible::StaticText << none;
     }
 
     void everyControlHasANameAndADescription()
@@ -39,10 +41,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         QFETCH(QAccessible::Role, role);
+        QFETCH(QString, editText);
         WindowProbe probe;
         QWidget *widget = control == "Form1" ? &probe.form : probe.control(control);
         QVERIFY(widget);
-        const QString visibleText = WindowProbe::textOf(widget);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
         if (role == QAccessible::ComboBox) {
@@ -50,7 +52,7 @@ private slots:
 #ifdef Q_OS_UNIX
             // On Unix desktops Qt reports an editable list's entry as its
             // name, as AT-SPI expects; the name set here serves elsewhere.
-            QCOMPARE(accessible->text(QAccessible::Name), visibleText);
+            QCOMPARE(accessible->text(QAccessible::Name), editText);
 #else
             QCOMPARE(accessible->text(QAccessible::Name), name);
 #endif
@@ -60,7 +62,6 @@ private slots:
         QVERIFY2(accessible->text(QAccessible::Description).contains(description),
                  qPrintable(accessible->text(QAccessible::Description)));
         QCOMPARE(accessible->role(), role);
-        QCOMPARE(WindowProbe::textOf(widget), visibleText);
     }
 
     void visibleTextsStayAsTheyAre()

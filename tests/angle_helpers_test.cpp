@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         InverseCase{"AsinOfMinusOneIsTheLimit", Asin, -1, -kQuarterTurnLimit, 0, nullptr},
         // The negative cut-off has six nines only.
         InverseCase{"AsinBelowMinusSixNinesIsTheLimit", Asin, -0.9999995, -kQuarterTurnLimit, 0, nullptr},
-        // ...while the positive side still uses the arctangent there.
-        InverseCase{"AsinJustBelowSevenNinesUsesArctangent", Asin, 0.9999995,
-                    std::atan(0.9999995 / std::sqrt(1 - 0.9999995 * 0.9999995)), 0, nullptr},
+        // ...while the positive side still works the arcsine out there: its
+        // true value, well short of the limit 1.570796325.
+        InverseCase{"AsinJustBelowSevenNinesIsWorkedOut", Asin, 0.9999995, 1.569796326753, 1e-11, nullptr},
         InverseCase{"AsinOfHalf", Asin, 0.5, 0.5235987756, 1e-9, nullptr},
         InverseCase{"AsinOfMinusHalf", Asin, -0.5, -0.5235987756, 1e-9, nullptr},
         InverseCase{"AsinOfZero", Asin, 0, 0, 0, nullptr},
@@ -62,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         InverseCase{"AcosOfTinyPositiveIsTheLimit", Acos, 0.0000005, kQuarterTurnLimit, 0, nullptr},
         InverseCase{"AcosOfTinyNegativeIsTheLimit", Acos, -0.0000005, kQuarterTurnLimit, 0, nullptr},
         InverseCase{"AcosOfHalf", Acos, 0.5, 1.0471975512, 1e-9, nullptr},
-        // A negative argument adds the limit's half turn 3.14159265.
-        InverseCase{"AcosOfMinusHalfAddsTheHalfTurn", Acos, -0.5,
-                    kHalfTurnLimit + std::atan(-std::sqrt(0.75) / 0.5), 0, nullptr},
+        // A negative argument adds the limit's half turn 3.14159265, not pi:
+        // 3.14159265 - 60 degrees, 3.6e-9 short of the true 120 degrees.
+        InverseCase{"AcosOfMinusHalfAddsTheHalfTurn", Acos, -0.5, 2.0943950988034, 1e-12, nullptr},
         InverseCase{"AcosOfOneIsZero", Acos, 1, 0, 0, nullptr},
         InverseCase{"AcosOfMinusOneIsTheHalfTurn", Acos, -1, kHalfTurnLimit, 0, nullptr},
         InverseCase{"AcosAboveOneReportsAndGivesZero", Acos, 1.5, 0, 0, "arccos error"},
@@ -98,9 +98,10 @@ TEST_P(RotatePointTest, TurnsAboutTheCentre)
     EXPECT_NEAR(y, c.expectedY, 1e-9);
 }
 
-// cos and sin of 90 degrees with pi taken as 3.14159.
-const double kCosQuarter = std::cos(3.14159 / 2);
-const double kSinQuarter = std::sin(3.14159 / 2);
+// cos and sin of 90 degrees with pi taken as 3.14159: the angle is 1.570795
+// radians, 1.3268e-6 short of a quarter turn.
+constexpr double kCosQuarter = 1.3267948966775e-6;
+constexpr double kSinQuarter = 0.99999999999912;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RotatePointTest,

@@ -1,4 +1,5 @@
 // The main window driven as a user drives it, on the offscreen platform.
+#include "exactly.h"
 #include "form1.h"
 #include "window_probe.h"
 
@@ -68,7 +69,7 @@ private slots:
         QCOMPARE(control->isEnabled(), enabled);
         QCOMPARE(control->isVisibleTo(control->parentWidget()), visible);
         if (pointSize > 0) {
-            QCOMPARE(control->font().pointSizeF(), pointSize);
+            QCOMPARE_EXACTLY(control->font().pointSizeF(), pointSize);
             QCOMPARE(control->font().bold(), bold);
         }
     }
@@ -83,8 +84,8 @@ private slots:
         QCOMPARE(frame->size(), LayoutToPixels(QRectF(0, 0, 11655, 8295), probe.form).size());
         QCOMPARE(frame->x(), (probe.form.width() - frame->width()) / 2);
         QCOMPARE(frame->y(), (probe.form.height() - frame->height()) / 3);
-        QCOMPARE(probe.control(QStringLiteral("Frame2"))->font().pointSizeF(), 8.25);
-        QCOMPARE(probe.form.font().pointSizeF(), 13.5);
+        QCOMPARE_EXACTLY(probe.control(QStringLiteral("Frame2"))->font().pointSizeF(), 8.25);
+        QCOMPARE_EXACTLY(probe.form.font().pointSizeF(), 13.5);
         QVERIFY(probe.form.font().bold());
     }
 
@@ -109,9 +110,9 @@ private slots:
     {
         WindowProbe probe;
         const BenchState &state = probe.form.state();
-        QCOMPARE(state.HalfWidth, 4267.5f);
-        QCOMPARE(state.HalfHeight, 3847.5f);
-        QCOMPARE(state.GlassOffset, 0.015f);
+        QCOMPARE_EXACTLY(state.HalfWidth, 4267.5f);
+        QCOMPARE_EXACTLY(state.HalfHeight, 3847.5f);
+        QCOMPARE_EXACTLY(state.GlassOffset, 0.015f);
         QCOMPARE(state.SelectedLine, std::int16_t(0));
         QVERIFY(probe.benchIsEmpty());
         QCOMPARE(probe.hscroll1()->value(), 60);
@@ -276,7 +277,7 @@ private slots:
         QVERIFY(probe.picturesMatchAFreshRedraw());
         // RESET with the list typed over also keeps the prism.
         QTest::mouseClick(probe.command1(), Qt::LeftButton);
-        QCOMPARE(probe.form.state().ApexAngle, 50 * 3.14159 / 180);
+        QCOMPARE_EXACTLY(probe.form.state().ApexAngle, 50 * 3.14159 / 180);
     }
 
     void linePicksMoveTheMarkerAndChangeItsColour()
@@ -306,11 +307,11 @@ private slots:
         QVERIFY(probe.pickFromList(probe.combo2(), 2)); // 40 degrees
         QCOMPARE(probe.hscroll1()->value(), 60);
         QCOMPARE(probe.form.state().SelectedLine, std::int16_t(2));
-        QCOMPARE(probe.form.state().GlassOffset, glass);
+        QCOMPARE_EXACTLY(probe.form.state().GlassOffset, glass);
         QCOMPARE(probe.label2()->text(), QStringLiteral("25"));
         QTest::mouseClick(probe.command1(), Qt::LeftButton);
         QCOMPARE(probe.form.state().SelectedLine, std::int16_t(2));
-        QCOMPARE(probe.form.state().GlassOffset, glass);
+        QCOMPARE_EXACTLY(probe.form.state().GlassOffset, glass);
         QVERIFY(!probe.stripColumnsOf(QColor(0, 255, 0)).isEmpty());
     }
 

@@ -1,5 +1,6 @@
 // The Qt picture on its own: coordinate mapping, clipping, pens, Cls and the
 // retained image, judged by the pixels it paints.
+#include "exactly.h"
 #include "picture_box.h"
 
 #include <QTest>
@@ -10,6 +11,15 @@ namespace quorvane {
 namespace {
 
 constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kGrey{192, 192, 192};
+
+// What the picture shows once its drawing is complete.
+const QImage &Drawn(PictureBox &box)
+{
+    box.Refresh();
+    return box.image();
+}
 
 // Painted pixels are those that differ from the background.
 QRect PaintedBounds(const QImage &image, QColor background)
@@ -58,19 +68,22 @@ private:
 private slots:
     void imageHasTheScreensDevicePixels()
     {
-        PictureBox box(Qt::black);
+        PictureBox box(kBlack);
         makeBox(box);
         box.Cls();
-        QCOMPARE(box.image().size(), box.size() * box.devicePixelRatioF());
-        QCOMPARE(box.image().devicePixelRatio(), box.devicePixelRatioF());
+        QCOMPARE(Drawn(box).size(), box.size() * box.devicePixelRatioF());
+        QCOMPARE_EXACTLY(Drawn(box).devicePixelRatio(), box.devicePixelRatioF());
     }
 
     void sizeIsInLayoutUnits()
     {
-        PictureBox box(Qt::black);
+        // 15 layout units to a pixel at the 96 dots per inch of the platform.
+        PictureBox box(kBlack);
+        QCOMPARE(box.logicalDpiX(), 96);
+        QCOMPARE(box.logicalDpiY(), 96);
         box.resize(569, 513);
-        QCOMPARE(box.Width(), 569 * 1440.0 / box.logicalDpiX());
-        QCOMPARE(box.Height(), 513 * 1440.0 / box.logicalDpiY());
+        QCOMPARE_EXACTLY(box.Width(), 8535);
+        QCOMPARE_EXACTLY(box.Height(), 7695);
     }
 
     void userCornersLandInTheAreasCorners_data()
@@ -89,10 +102,10 @@ private slots:
         QFETCH(QPointF, corner);
         QFETCH(QPointF, inward);
         QFETCH(QPoint, cornerPixel);
-        PictureBox box(Qt::black);
+        PictureBox box(kBlack);
         makeBox(box);
         box.Line(corner.x(), corner.y(), inward.x(), inward.y(), kWhite);
-        const QRect painted = PaintedBounds(box.image(), Qt::black);
+        const QRect painted = PaintedBounds(Drawn(box), Qt::black);
         // The short line stays within the 11-pixel square at that corner...
         const QRect square(cornerPixel.x() == 0 ? 0 : 189, cornerPixel.y() == 0 ? 0 : 89, 11, 11);
         QVERIFY(ToDevice(square, ratio(box)).contains(painted));
@@ -100,15 +113,15 @@ private slots:
         const QRect device = ToDevice(QRect(cornerPixel, QSize(1, 1)), ratio(box));
         const QPoint outermost(cornerPixel.x() == 0 ? device.left() : device.right(),
                                cornerPixel.y() == 0 ? device.top() : device.bottom());
-        QVERIFY(box.image().pixel(outermost) != QColor(Qt::black).rgb());
+        QVERIFY(Drawn(box).pixel(outermost) != QColor(Qt::black).rgb());
     }
 
     void yGrowsUpwards()
     {
-        PictureBox box(Qt::black);
+        PictureBox box(kBlack);
         makeBox(box);
         box.Line(-5, 4, 5, 4, kWhite); // one unit below the top edge
-        const QRect painted = PaintedBounds(box.image(), Qt::black);
+        const QRect painted = PaintedBounds(Drawn(box), Qt::black);
         QVERIFY(painted.isValid());
         QVERIFY(painted.top() >= ToDevice(QRect(0, 8, 1, 1), ratio(box)).top());
         QVERIFY(painted.bottom() <= ToDevice(QRect(0, 11, 1, 1), ratio(box)).bottom());
@@ -130,63 +143,63 @@ private slots:
     {
         QFETCH(QLineF, line);
         QFETCH(bool, visible);
-        PictureBox box(Qt::black);
+        PictureBox box(kBlack);
         makeBox(box);
         box.Line(line.x1(), line.y1(), line.x2(), line.y2(), kWhite);
-        const QRect painted = PaintedBounds(box.image(), Qt::black);
+        const QRect painted = PaintedBounds(Drawn(box), Qt::black);
         QCOMPARE(painted.isValid(), visible);
         if (visible) {
-            QVERIFY(box.image().rect().contains(painted));
+            QVERIFY(Drawn(box).rect().contains(painted));
             // Drawn right across the area, whichever way it runs.
-            QVERIFY(painted.width() == box.image().width() || painted.height() == box.image().height());
+            QVERIFY(painted.width() == Drawn(box).width() || painted.height() == Drawn(box).height());
         }
     }
 
     void clsKeepsTheScaleAndThePen()
     {
-        PictureBox box(Qt::black);
+        PictureBox box(kBlack);
         makeBox(box);
         box.DrawWidth(3);
         box.DrawStyle(PenStyle::Dotted);
         box.Line(-8, 2, 7, -3, kWhite);
-        const QImage before = box.image().copy();
+        const QImage before = Drawn(box).copy();
         box.Cls();
-        QCOMPARE(PaintedCount(box.image(), Qt::black), 0);
+        QCOMPARE(PaintedCount(Drawn(box), Qt::black), 0);
         box.Line(-8, 2, 7, -3, kWhite);
-        QCOMPARE(box.image(), before);
+        QCOMPARE(Drawn(box), before);
     }
 
     void clsErasesToTheBackgroundColour()
     {
-        const QColor grey(192, 192, 192);
-        PictureBox box(grey);
+        const QColor grey = ToQColor(kGrey);
+        PictureBox box(kGrey);
         makeBox(box);
         box.Line(-10, 0, 10, 0, kWhite);
         box.Cls();
-        QCOMPARE(PaintedCount(box.image(), grey), 0);
+        QCOMPARE(PaintedCount(Drawn(box), grey), 0);
     }
 
     void dottedPenPaintsFewerPixels()
     {
-        PictureBox box(Qt::black);
+        PictureBox box(kBlack);
         makeBox(box);
         box.Line(-9, 0.05, 9, 0.05, kWhite);
-        const int solid = PaintedCount(box.image(), Qt::black);
+        const int solid = PaintedCount(Drawn(box), Qt::black);
         box.Cls();
         box.DrawStyle(PenStyle::Dotted);
         box.Line(-9, 0.05, 9, 0.05, kWhite);
-        const int dotted = PaintedCount(box.image(), Qt::black);
+        const int dotted = PaintedCount(Drawn(box), Qt::black);
         QVERIFY2(dotted > solid / 5 && dotted < solid * 3 / 4,
                  qPrintable(QStringLiteral("solid %1 dotted %2").arg(solid).arg(dotted)));
     }
 
     void drawWidthIsInScreenPixels()
     {
-        PictureBox box(Qt::black);
+        PictureBox box(kBlack);
         makeBox(box);
         box.DrawWidth(5);
         box.Line(-9, 0, 9, 0, kWhite);
-        const QRect painted = PaintedBounds(box.image(), Qt::black);
+        const QRect painted = PaintedBounds(Drawn(box), Qt::black);
         const qreal logicalHeight = painted.height() / ratio(box);
         QVERIFY2(logicalHeight >= 5 && logicalHeight <= 6, qPrintable(QString::number(logicalHeight)));
     }
@@ -194,11 +207,11 @@ private slots:
     void circleRadiusIsInXUnits()
     {
         // 10 pixels per unit across, 5 per unit down: still a round circle.
-        PictureBox box(Qt::black);
+        PictureBox box(kBlack);
         box.resize(200, 100);
         box.Scale(-10, 10, 10, -10);
         box.Circle(0, 0, 3, kWhite);
-        const QRect painted = PaintedBounds(box.image(), Qt::black);
+        const QRect painted = PaintedBounds(Drawn(box), Qt::black);
         const qreal r = ratio(box);
         QVERIFY(qAbs(painted.width() / r - 61) <= 1.5);
         QVERIFY(qAbs(painted.height() / r - 61) <= 1.5);
@@ -206,41 +219,56 @@ private slots:
 
     void boxIsAnAxisParallelRectangle()
     {
-        PictureBox box(Qt::black);
+        PictureBox box(kBlack);
         makeBox(box);
         box.Line(-5, 3, 5, -2, kWhite, LineShape::Box);
-        const QRect painted = PaintedBounds(box.image(), Qt::black);
+        const QRect painted = PaintedBounds(Drawn(box), Qt::black);
         const QRect expected = ToDevice(QRect(50, 20, 101, 51), ratio(box));
         QVERIFY(qAbs(painted.left() - expected.left()) <= 1 && qAbs(painted.right() - expected.right()) <= 1);
         QVERIFY(qAbs(painted.top() - expected.top()) <= 1 && qAbs(painted.bottom() - expected.bottom()) <= 1);
         // An outline: the middle stays empty.
-        QCOMPARE(box.image().pixel(painted.center()), QColor(Qt::black).rgb());
+        QCOMPARE(Drawn(box).pixel(painted.center()), QColor(Qt::black).rgb());
     }
 
     void exposedPictureShowsTheRetainedImage()
     {
-        PictureBox box(Qt::black);
+        PictureBox box(kBlack);
         makeBox(box);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.Line(-10, 5, 10, -5, kWhite);
         box.Circle(0, 0, 4, kWhite);
+        const QImage &drawn = Drawn(box);
         // Painting the widget anew (as an expose does) copies the image.
-        const QImage shown = box.grab().toImage().convertToFormat(box.image().format());
-        QCOMPARE(shown, box.image());
+        const QImage shown = box.grab().toImage().convertToFormat(drawn.format());
+        QCOMPARE(shown, drawn);
+    }
+
+    void exposedPartIsCopiedFromTheSamePlace()
+    {
+        PictureBox box(kBlack);
+        makeBox(box);
+        box.Line(-10, 5, 10, -5, kWhite);
+        box.Circle(0, 0, 4, kWhite);
+        const QImage &drawn = Drawn(box);
+        // An expose of part of the picture paints that part alone, from the
+        // same place of the retained image.
+        const QRect part(37, 21, 90, 45);
+        const QImage shown = box.grab(part).toImage().convertToFormat(drawn.format());
+        QCOMPARE(shown, drawn.copy(ToDevice(part, ratio(box))));
     }
 
     void hiddenPictureKeepsItsDrawing()
     {
-        PictureBox box(Qt::black);
+        PictureBox box(kBlack);
         makeBox(box);
         box.Line(-10, 0, 10, 0, kWhite);
-        const QImage drawn = box.image().copy();
+        const QImage drawn = Drawn(box).copy();
         box.Visible(true);
         box.Visible(false);
         box.Visible(true);
         QVERIFY(box.isVisible());
-        QCOMPARE(box.image(), drawn);
+        QCOMPARE(Drawn(box), drawn);
     }
 };
 
