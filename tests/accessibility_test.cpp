@@ -20,7 +20,7 @@ private slots:
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<QString>("editText"); // a list's, which Unix desktops read as its name
         const QString none;
-        QTest::newRow("window") << "Form1" << "Quorvane" << "refractive index" << QAccessible::Client << none;
+        QTest::newRow("window") << "Form1" << "Quorvane" << "refractive index" << QAccessible::Window << none;
         QTest::newRow("Frame1") << "Frame1" << "Measurement" << "optical bench" << QAccessible::Border << none;
         QTest::newRow("Frame2") << "Frame2" << "Controls" << "Prism" << QAccessible::Border << none;
         QTest::newRow("Label1") << "Label1" << "MEASUREMENT: QUORVANE" << "" << QAccessible::StaticText << none;
@@ -49,6 +49,11 @@ private slots:
         QVERIFY(accessible);
         if (role == QAccessible::ComboBox) {
             QCOMPARE(widget->accessibleName(), name);
+            // Announced by what it is for: labelled by a label of that name.
+            QStringList labels;
+            for (const auto &[label, relation] : accessible->relations(QAccessible::Label))
+                labels << label->text(QAccessible::Name);
+            QCOMPARE(labels, QStringList{name});
 #ifdef Q_OS_UNIX
             // On Unix desktops Qt reports an editable list's entry as its
             // name, as AT-SPI expects; the name set here serves elsewhere.

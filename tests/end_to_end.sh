@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The real program in a real X server, driven with real mouse clicks and key
-# presses: pick the 60 degree prism and the GREEN line, press RESET, turn the
-# prism 38 steps with the right arrow key, and read the strip off a
-# screenshot; then QUIT and check that the program has ended.
+# The real program in a real X server, driven with real mouse clicks, wheel
+# turns and key presses: Space at the start, pick the 60 degree prism and the
+# GREEN line, press RESET (the scroll bar shows the focus), turn the prism 38
+# steps with the right arrow key and read the strip off a screenshot; roll
+# the wheel over the lists (nothing changes), press RESET with Return; then
+# QUIT and check that the program has ended.
 #
 # Usage: end_to_end.sh PROGRAM [SCREENSHOT_FOLDER]
 # The folder receives the screenshots and places.txt, where each control
@@ -23,6 +25,17 @@ start_xvfb -nolisten tcp
 start_program "$program"
 screenshot 1-waiting
 
+# pixels_of SHOT CONTROL: the pixels of a control in a screenshot, as text.
+pixels_of() {
+    local x y width height
+    read -r x y width height <<<"${place[$2]}"
+    convert "$shots/$1.png" -crop "${width}x${height}+${x}+${y}" +repage txt:- | tail -n +2
+}
+
+# The keyboard starts on the prism list: Space there does not quit.
+key space
+kill -0 "$program_pid" 2>/dev/null || fail "Space at the start ended the program"
+
 # The prism list opens with its first entry highlighted: Return picks it.
 open_list $(arrow_of Combo2)
 key Return
@@ -33,19 +46,24 @@ open_list $(arrow_of Combo1)
 key Down Down Return
 screenshot 3-green
 
-# RESET puts the focus on the scroll bar; 38 steps right is position 98,
-# where the 60 degree prism is near the minimum deviation.
+# RESET puts the focus on the scroll bar, which shows it.
 click $(centre_of Command1)
+screenshot 4-reset
+[[ $(pixels_of 4-reset HScroll1) != "$(pixels_of 3-green HScroll1)" ]] ||
+    fail "the scroll bar shows no focus after RESET"
+
+# 38 steps right is position 98, where the 60 degree prism is near the
+# minimum deviation.
 for _ in $(seq 38); do
     xdotool key Right
 done
 sleep 0.5
-screenshot 4-position-98
+screenshot 5-position-98
 
 # The strip: grey, with GREEN's mark. At position 98 GREEN deviates between
 # 39.37 (glass offset 0.010) and 40.29 degrees (0.020) on a scale of 36 to 46.
-read -r strip_x strip_y strip_width strip_height <<<"${place[Picture2]}"
-strip_pixels=$(convert "$shots/4-position-98.png" -crop "${strip_width}x${strip_height}+${strip_x}+${strip_y}" +repage txt:-)
+read -r _ _ strip_width strip_height <<<"${place[Picture2]}"
+strip_pixels=$(pixels_of 5-position-98 Picture2)
 grey=$(grep -c '#C0C0C0' <<<"$strip_pixels" || true)
 ((grey > strip_width * strip_height / 2)) || fail "the strip is not showing ($grey grey pixels)"
 green_columns=$(grep '#00FF00' <<<"$strip_pixels" | cut -d, -f1 | sort -nu || true)
@@ -59,6 +77,30 @@ done
 other_marks=$(grep -c -E '#FF0000|#FFFF00|#0078FF|#0000FF|#C832FF' <<<"$strip_pixels" || true)
 ((other_marks == 0)) || fail "another line's mark is on the strip"
 echo "GREEN mark at strip columns" $green_columns "(band $band_left..$band_right)"
+
+# The wheel rolled over the lists, which do not have the focus, over their
+# text and over their arrows, picks nothing: the prism stays where it is.
+for spot in "$(centre_of Combo2)" "$(arrow_of Combo2)" "$(centre_of Combo1)" "$(arrow_of Combo1)"; do
+    xdotool mousemove --sync $spot
+    xdotool click 4 click 5 click 5
+    sleep 0.3
+done
+xdotool mousemove --sync $(centre_of Label1) # no list drawn as hovered
+sleep 0.3
+screenshot 6-wheel-over-lists
+for control in Picture1 Combo2 Combo1; do
+    [[ $(pixels_of 6-wheel-over-lists $control) == "$(pixels_of 5-position-98 $control)" ]] ||
+        fail "the wheel over an unfocused list changed $control"
+done
+
+# Return on the focused RESET resets: back at the start GREEN is reflected
+# and its mark is off the scale.
+key shift+Tab
+key Return
+screenshot 7-reset-by-return
+[[ $(pixels_of 7-reset-by-return Picture1) == "$(pixels_of 4-reset Picture1)" ]] ||
+    fail "Return on RESET did not turn the prism back to its start"
+grep -q '#00FF00' <<<"$(pixels_of 7-reset-by-return Picture2)" && fail "GREEN is still marked after RESET"
 
 quit_and_check
 echo PASS

@@ -7,6 +7,8 @@
 #include "layout_units.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -326,6 +328,157 @@ private slots:
         QCOMPARE(probe.hscroll1()->value(), 60);
         QCOMPARE(probe.redraws(), 2); // the scroll bar's change, then the pick's own
         QCOMPARE(probe.bench(), atStart);
+    }
+
+    void keyboardStartsVisiblyOnThePrismListAndSpaceDoesNotQuit()
+    {
+        WindowProbe probe;
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus == probe.combo2() || probe.combo2()->isAncestorOf(focus));
+        QCOMPARE(probe.combo2()->lineEdit()->selectedText(), QStringLiteral("SELECT PRISM"));
+        QSignalSpy quits(probe.command2(), &QPushButton::clicked);
+        QVERIFY(quits.isValid());
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(quits.count(), 0);
+        QVERIFY(probe.isWaitingForAPrism());
+        // The arrow key picks the first prism from there.
+        QTest::keyClick(probe.combo2(), Qt::Key_Down);
+        QVERIFY(probe.isPrismChosen());
+    }
+
+    void wheelPicksOnlyInTheFocusedList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("prism list, focus on the scroll bar") << "Combo2" << false;
+        QTest::newRow("line list, focus on the scroll bar") << "Combo1" << false;
+        QTest::newRow("prism list with the focus") << "Combo2" << true;
+        QTest::newRow("line list with the focus") << "Combo1" << true;
+    }
+
+    void wheelPicksOnlyInTheFocusedList()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, focused);
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 1));
+        QVERIFY(probe.pickFromList(probe.combo1(), 2));
+        probe.hscroll1()->setValue(98);
+        auto *combo = qobject_cast<ListCombo *>(probe.control(list));
+        if (focused)
+            combo->setFocus();
+        else
+            probe.hscroll1()->setFocus();
+        QSignalSpy picks(combo, &ListCombo::Click);
+        QVERIFY(picks.isValid());
+        probe.resetRedrawCount();
+
+        // One notch of the wheel over the list. (From the window system it
+        // reaches the list from its text as well; the end-to-end test rolls
+        // a real wheel there.)
+        const QPointF at = QRectF(combo->rect()).center();
+        QWheelEvent notch(at, combo->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &notch);
+
+        QCOMPARE(picks.count(), focused ? 1 : 0);
+        QCOMPARE(combo->ListIndex(), focused ? (list == "Combo2" ? 2 : 3) : (list == "Combo2" ? 1 : 2));
+        if (!focused) {
+            QCOMPARE(probe.redraws(), 0);
+            QCOMPARE(probe.hscroll1()->value(), 98);
+        }
+    }
+
+    void wheelOverTheScrollBarTurnsThePrismWithoutTheFocus()
+    {
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        probe.resetRedrawCount();
+        QScrollBar *bar = probe.hscroll1();
+        QVERIFY(!bar->hasFocus());
+        const QPointF at = QRectF(bar->rect()).center();
+        QWheelEvent notch(at, bar->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &notch);
+        QCOMPARE(qAbs(bar->value() - 60), 1);
+        QCOMPARE(probe.redraws(), 1);
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+    }
+
+    void enterAndReturnPressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+
+    void enterAndReturnPressTheFocusedButton()
+    {
+        QFETCH(int, key);
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        probe.hscroll1()->setValue(98);
+        probe.command1()->setFocus();
+        probe.resetRedrawCount();
+        QTest::keyClick(probe.command1(), Qt::Key(key));
+        QCOMPARE(probe.hscroll1()->value(), 60);
+        QCOMPARE(probe.redraws(), 2);
+        QVERIFY(probe.hscroll1()->hasFocus());
+    }
+
+    void scrollBarShowsItsFocus()
+    {
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        QScrollBar *bar = probe.hscroll1();
+        probe.command2()->setFocus();
+        const QImage without = bar->grab().toImage();
+        bar->setFocus();
+        const QImage with = bar->grab().toImage();
+        // Drawn round the bar in the palette's highlight.
+        const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+        int changed = 0;
+        int highlighted = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                changed += with.pixel(x, y) != without.pixel(x, y);
+                highlighted += with.pixel(x, y) == highlight && without.pixel(x, y) != highlight;
+            }
+        }
+        QVERIFY2(changed >= with.width(), qPrintable(QString::number(changed)));
+        QVERIFY2(highlighted > 0, qPrintable(QString::number(highlighted)));
+    }
+
+    void changesThatReachDisabledOrHiddenControlsDoNothing()
+    {
+        WindowProbe probe;
+        probe.resetRedrawCount();
+        // What assistive technology can do to controls the user cannot use
+        // yet: set the disabled scroll bar's value, press the disabled RESET,
+        // pick from the hidden line list.
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(probe.hscroll1());
+        bar->valueInterface()->setCurrentValue(30);
+        QAccessibleInterface *reset = QAccessible::queryAccessibleInterface(probe.command1());
+        reset->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QSignalSpy linePicks(probe.combo1(), &ListCombo::Click);
+        QVERIFY(linePicks.isValid());
+        probe.combo1()->setCurrentIndex(3);
+        emit probe.combo1()->activated(3);
+
+        QCOMPARE(probe.hscroll1()->value(), 60);
+        QCOMPARE(linePicks.count(), 0);
+        QCOMPARE(probe.redraws(), 0);
+        QVERIFY(probe.isWaitingForAPrism());
+        QCOMPARE(probe.form.state().SelectedLine, std::int16_t(0));
+
+        // Once a prism is picked the same value is taken.
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        probe.resetRedrawCount();
+        bar->valueInterface()->setCurrentValue(30);
+        QCOMPARE(probe.hscroll1()->value(), 30);
+        QCOMPARE(probe.redraws(), 1);
+        QVERIFY(probe.picturesMatchAFreshRedraw());
     }
 
     void resizedOrCoveredWindowKeepsItsPicturesAndPlaces()

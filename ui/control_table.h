@@ -55,6 +55,9 @@ struct ControlRow {
     std::optional<Colour> background = {};
     bool shown = true;   // at start
     bool enabled = true; // at start
+    // For a label: the control it names for assistive technology (shown or
+    // not, a screen reader announces that control by the label's text).
+    const char *names = nullptr;
     // What a screen reader says of the control; labels and buttons are read
     // by their visible text where no name is given.
     const char *accessibleName = nullptr;
@@ -75,6 +78,10 @@ inline constexpr ControlRow kControls[] = {
      .typeFace = TypeFace::Small,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Controls"),
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "Prism, line, reset and quit")},
+    {.name = "PrismListLabel", .kind = ControlKind::Label, .container = "Frame2", .place = {0, 1680, 2775, 480},
+     .text = QT_TRANSLATE_NOOP("Form1", "Prism"), .shown = false, .names = "Combo2"},
+    {.name = "LineListLabel", .kind = ControlKind::Label, .container = "Frame2", .place = {0, 3840, 2775, 480},
+     .text = QT_TRANSLATE_NOOP("Form1", "Spectral line"), .shown = false, .names = "Combo1"},
     {.name = "Label1", .kind = ControlKind::Label, .container = "Frame2", .place = {120, 240, 2535, 1335},
      .typeFace = TypeFace::Window, .text = QT_TRANSLATE_NOOP("Form1", "MEASUREMENT: QUORVANE"), .wraps = true},
     {.name = "Combo2", .kind = ControlKind::List, .container = "Frame2", .place = {0, 1680, 2775, 480},

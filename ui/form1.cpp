@@ -8,10 +8,13 @@
 #include "rotation_scroll_bar.h"
 #include "scene.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -23,7 +26,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kStartPosition = 60;
+constexpr int kStartPosition = RotationScrollBar::kStartPosition;
 
 // A text of the control table in the user's language.
 QString FormText(const char *source)
@@ -75,12 +78,29 @@ ListCombo *MakeList(const ControlRow &row, QWidget *parent)
     return new ListCombo(FormText(row.text), entries, parent);
 }
 
+QPushButton *MakeButton(const ControlRow &row, QWidget *parent)
+{
+    auto *button = new QPushButton(FormText(row.text), parent);
+    // Enter and Return press the focused button, as Space does.
+    button->setAutoDefault(true);
+    return button;
+}
+
 PictureBox *MakePicture(const ControlRow &row, QWidget *parent)
 {
     auto *picture = new PictureBox(row.background.value_or(kBenchBackground), parent);
     // A picture does nothing with keys: it would be a dead Tab stop.
     picture->setFocusPolicy(Qt::NoFocus);
     return picture;
+}
+
+// Announces the window as a window: Qt announces a plain top-level widget as
+// a client area ("filler" to a screen reader).
+QAccessibleInterface *AccessibleWindow(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(Form1::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
@@ -96,6 +116,8 @@ double ClockSeededRandom()
 Form1::Form1(const std::function<double()> &drawRandom, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
+    static const bool announcedAsAWindow = (QAccessible::installFactory(AccessibleWindow), true);
+    Q_UNUSED(announcedAsAWindow);
     createControls();
     setFocusOrder();
     SetErrorSink([this](std::string_view text) {
@@ -125,6 +147,11 @@ void Form1::createControls()
         if (row.accessibleDescription)
             control->setAccessibleDescription(FormText(row.accessibleDescription));
     }
+    for (const ControlRow &row : kControls) {
+        if (row.names)
+            findChild<QLabel *>(QLatin1StringView(row.name))
+                ->setBuddy(findChild<QWidget *>(QLatin1StringView(row.names)));
+    }
     placeControls();
 
     m_frame1 = findChild<QWidget *>(QStringLiteral("Frame1"));
@@ -138,14 +165,9 @@ void Form1::createControls()
     m_hscroll1 = findChild<RotationScrollBar *>(QStringLiteral("HScroll1"));
     m_label3 = findChild<QLabel *>(QStringLiteral("Label3"));
 
-    m_hscroll1->setRange(0, 120);
-    m_hscroll1->setValue(kStartPosition);
-    m_hscroll1->setSingleStep(1);
-    m_hscroll1->setPageStep(1);
-
     connect(m_combo2, &ListCombo::Click, this, &Form1::Combo2Click);
     connect(m_combo1, &ListCombo::Click, this, &Form1::Combo1Click);
-    connect(m_hscroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1Change);
+    connect(m_hscroll1, &RotationScrollBar::Change, this, &Form1::HScroll1Change);
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1Click);
     connect(m_command2, &QPushButton::clicked, this, &Form1::Command2Click);
 }
@@ -162,7 +184,7 @@ QWidget *Form1::createControl(const ControlRow &row)
     case ControlKind::List:
         return MakeList(row, parent);
     case ControlKind::Button:
-        return new QPushButton(FormText(row.text), parent);
+        return MakeButton(row, parent);
     case ControlKind::Picture:
         return MakePicture(row, parent);
     case ControlKind::ScrollBar:
@@ -206,6 +228,11 @@ void Form1::Load(const std::function<double()> &drawRandom)
     InitBenchSize(m_state, m_picture1->Width(), m_picture1->Height());
     m_picture1->Scale(-m_state.HalfWidth, m_state.HalfHeight, m_state.HalfWidth, -m_state.HalfHeight);
     InitGlass(m_state, drawRandom());
+
+    // Picking a prism is the first thing to do: the keyboard starts there,
+    // with the list's text selected so that the focus shows.
+    m_combo2->setFocus(Qt::OtherFocusReason);
+    m_combo2->lineEdit()->selectAll();
 }
 
 void Form1::Combo2Click()

@@ -1,6 +1,8 @@
 #include "list_combo.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace quorvane {
 
@@ -9,6 +11,8 @@ ListCombo::ListCombo(const QString &editText, const QStringList &entries, QWidge
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // The keyboard gives the focus, the wheel does not.
+    setFocusPolicy(Qt::StrongFocus);
     // No completion: completing the typed text would pick an entry.
     setCompleter(nullptr);
     for (int i = 0; i < entries.size(); ++i)
@@ -24,7 +28,24 @@ ListCombo::ListCombo(const QString &editText, const QStringList &entries, QWidge
     // What still raises activated is a pick from the list: the opened list,
     // the arrow keys on the closed box, or the wheel. (A pick of the entry
     // that is already current puts its text back over anything typed.)
-    connect(this, &QComboBox::activated, this, &ListCombo::Click);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (isEnabled() && !isHidden())
+            emit Click();
+    });
+}
+
+bool ListCombo::hasFocusWithin() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus == this || isAncestorOf(focus);
+}
+
+void ListCombo::wheelEvent(QWheelEvent *event)
+{
+    if (hasFocusWithin())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 int ListCombo::ListIndex() const

@@ -3,9 +3,11 @@
 //
 // Click is raised only when the user picks an entry from the list: from the
 // opened list by mouse or keyboard, with the arrow keys on the closed box, or
-// with the mouse wheel. Typing into the edit field never picks anything and
-// never adds an entry, not even when the typed text matches one and Return is
-// pressed or the focus leaves.
+// with the mouse wheel while the list has the focus (a wheel rolled over a
+// list on the way elsewhere picks nothing). Typing into the edit field never
+// picks anything and never adds an entry, not even when the typed text
+// matches one and Return is pressed or the focus leaves. A pick that reaches
+// a hidden or disabled list (assistive technology can open one) does nothing.
 #pragma once
 
 #include <QComboBox>
@@ -26,6 +28,12 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    bool hasFocusWithin() const;
 };
 
 } // namespace quorvane
