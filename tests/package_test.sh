@@ -26,10 +26,20 @@ expect_files() {
 echo "== cmake --install"
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 expect_files "$scratch/prefix"
-desktop-file-validate "$scratch/prefix/share/applications/org.quorvane.Quorvane.desktop"
+# desktop-file-validate ends well even after hints and warnings: anything it
+# prints is a fault here.
+validation=$(desktop-file-validate "$scratch/prefix/share/applications/org.quorvane.Quorvane.desktop" 2>&1) ||
+    fail "desktop-file-validate: $validation"
+[[ -z $validation ]] || fail "desktop-file-validate: $validation"
 appstreamcli validate --no-net "$scratch/prefix/share/metainfo/org.quorvane.Quorvane.metainfo.xml"
-grep -q '^Categories=Education;Science;Physics;$' "$scratch/prefix/share/applications/org.quorvane.Quorvane.desktop" ||
-    fail "the desktop entry lacks its categories"
+# One main category (Education), so that menus list the program once.
+grep -q '^Categories=Education;Physics;$' "$scratch/prefix/share/applications/org.quorvane.Quorvane.desktop" ||
+    fail "the desktop entry lacks its categories Education;Physics;"
+# No installed file sends a reader to a placeholder address.
+if placeholders=$(grep -rIoE 'https?://[^/"<[:space:]]*example\.(org|com|net)[^"<[:space:]]*' "$scratch/prefix"); then
+    fail "placeholder addresses installed (set QUORVANE_HOMEPAGE to the real web page, or empty):
+$placeholders"
+fi
 
 echo "== cpack -G DEB"
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >/dev/null)
