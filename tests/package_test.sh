@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The installed program: cmake --install puts the binary, the desktop entry,
-# the icon and the AppStream file where the desktop expects them, and both
-# validators accept them; CPack's .deb holds the same files, depends on the
-# Qt runtime read off the binary, and its binary, unpacked into a scratch
-# folder, starts, shows its window and ends through QUIT.
+# the icon, the AppStream file and the package's documentation where they
+# belong, and both validators accept them; CPack's .deb holds the same files,
+# depends on the Qt runtime read off the binary and on the fonts the texts are
+# laid out for, and its binary, unpacked into a scratch folder, starts, shows
+# its window and ends through QUIT.
 #
 # Usage: package_test.sh BUILD_FOLDER
 set -euo pipefail
@@ -17,10 +18,16 @@ expect_files() {
     local root=$1 path
     for path in bin/quorvane share/applications/org.quorvane.Quorvane.desktop \
         share/icons/hicolor/scalable/apps/org.quorvane.Quorvane.svg \
-        share/metainfo/org.quorvane.Quorvane.metainfo.xml; do
+        share/metainfo/org.quorvane.Quorvane.metainfo.xml \
+        share/doc/quorvane/copyright share/doc/quorvane/changelog.gz; do
         [[ -f $root/$path ]] || fail "$root/$path is missing"
     done
     [[ -x $root/bin/quorvane ]] || fail "$root/bin/quorvane is not executable"
+}
+
+# has_package FIELD PACKAGE: whether a control field's list names the package.
+has_package() {
+    [[ ", $1," == *", $2"[\ ,]* ]]
 }
 
 echo "== cmake --install"
@@ -46,11 +53,23 @@ echo "== cpack -G DEB"
 deb=$(ls "$scratch"/deb/quorvane_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for runtime in libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -q "$runtime" <<<"$depends" || fail "the package does not depend on $runtime"
+# The texts are laid out for Liberation's widths: its fonts are a dependency,
+# not a recommendation.
+for runtime in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+    has_package "$depends" "$runtime" || fail "the package does not depend on $runtime"
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+for extra in qt6-translations-l10n fonts-lohit-deva fonts-wqy-microhei; do
+    has_package "$recommends" "$extra" || fail "the package does not recommend $extra"
 done
 dpkg-deb -x "$deb" "$scratch/root"
 expect_files "$scratch/root/usr"
+# A native package's changelog is the Debian changelog: its newest entry is
+# this version.
+changelog_version=$(zcat "$scratch/root/usr/share/doc/quorvane/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[[ $changelog_version == "$(dpkg-deb -f "$deb" Version)" ]] ||
+    fail "the changelog's newest entry is $changelog_version, the package's version $(dpkg-deb -f "$deb" Version)"
 
 echo "== the unpacked binary"
 start_xvfb -nolisten tcp
