@@ -13,9 +13,9 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-liberation2)
 # What the tests need besides: an X server, input events and screenshots for
 # the tests of the real program; the package tools for the .deb (CPack reads
-# the binary's dependencies with file and dpkg-shlibdeps); debootstrap for a
-# clean Debian 12 to install it in.
-TEST_PACKAGES=(xvfb xdotool imagemagick file dpkg-dev desktop-file-utils appstream debootstrap)
+# the binary's dependencies with file and dpkg-shlibdeps, lintian checks the
+# result); debootstrap for a clean Debian 12 to install it in.
+TEST_PACKAGES=(xvfb xdotool imagemagick file dpkg-dev desktop-file-utils appstream lintian debootstrap)
 # What the benchmarks need besides the tests' packages.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev python3)
 

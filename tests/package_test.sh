@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The installed program: cmake --install puts the binary, the desktop entry,
-# the icon, the AppStream file and the package's documentation where they
-# belong, and both validators accept them; CPack's .deb holds the same files,
-# depends on the Qt runtime read off the binary and on the fonts the texts are
-# laid out for, and its binary, unpacked into a scratch folder, starts, shows
-# its window and ends through QUIT.
+# the icon, the AppStream file, the manual page and the package's
+# documentation where they belong, and both validators accept them; CPack's
+# .deb holds the same files, depends on the Qt runtime read off the binary and
+# on the fonts the texts are laid out for, and lintian finds nothing wrong
+# with it; its binary, unpacked into a scratch folder, starts, shows its window
+# and ends through QUIT.
 #
 # Usage: package_test.sh BUILD_FOLDER
 set -euo pipefail
@@ -19,7 +20,8 @@ expect_files() {
     for path in bin/quorvane share/applications/org.quorvane.Quorvane.desktop \
         share/icons/hicolor/scalable/apps/org.quorvane.Quorvane.svg \
         share/metainfo/org.quorvane.Quorvane.metainfo.xml \
-        share/doc/quorvane/copyright share/doc/quorvane/changelog.gz; do
+        share/doc/quorvane/copyright share/doc/quorvane/changelog.gz \
+        share/man/man1/quorvane.1.gz; do
         [[ -f $root/$path ]] || fail "$root/$path is missing"
     done
     [[ -x $root/bin/quorvane ]] || fail "$root/bin/quorvane is not executable"
@@ -70,6 +72,20 @@ expect_files "$scratch/root/usr"
 changelog_version=$(zcat "$scratch/root/usr/share/doc/quorvane/changelog.gz" | dpkg-parsechangelog -l - -S Version)
 [[ $changelog_version == "$(dpkg-deb -f "$deb" Version)" ]] ||
     fail "the changelog's newest entry is $changelog_version, the package's version $(dpkg-deb -f "$deb" Version)"
+
+# lintian, as a build check of the .deb: no error and no warning. (As root it
+# needs --allow-root.)
+echo "== lintian"
+lintian_options=(--profile debian --fail-on error,warning --tag-display-limit 0)
+[[ $(id -u) -eq 0 ]] && lintian_options+=(--allow-root)
+lintian_status=0
+report=$(lintian "${lintian_options[@]}" "$deb" 2>&1) || lintian_status=$?
+[[ -n $report ]] && echo "$report"
+if tags=$(grep -E '^[EW]: ' <<<"$report"); then
+    fail "lintian reports errors or warnings:
+$tags"
+fi
+((lintian_status == 0)) || fail "lintian ended with status $lintian_status"
 
 echo "== the unpacked binary"
 start_xvfb -nolisten tcp
