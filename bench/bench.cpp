@@ -1,11 +1,15 @@
 // How fast Quorvane does its job, beside the floor Qt itself sets:
 //   trace          the ray trace alone (every step, six lines), 60 degrees at 98
-//   redraw         one full RedrawScene (bench and strip) on the Qt pictures
+//   redraw         one full RedrawScene (bench and strip) on the Qt pictures,
+//                  at the designed size and zoomed to fit the screen
 //   floor          the same lines, circle and box drawn straight onto bare
 //                  QImages of the same sizes with one QPainter each
+//   loupe step     the reading loupe redrawn for one step of the scroll bar
 //   scroll step    an arrow key on the real window's scroll bar, until the
-//                  repaint has been delivered
-// The device pixel ratio is the screen's: run with QT_SCALE_FACTOR=2 for 2.
+//                  repaint has been delivered, at the designed size and
+//                  zoomed to fit the screen (the loupe shown)
+// The screen and its device pixel ratio are the platform's: scripts/bench
+// runs it on 1920 x 1080 and on 3840 x 2160 at a ratio of 2.
 #include "control_table.h"
 #include "form1.h"
 #include "layout_units.h"
@@ -18,7 +22,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 
 #include <vector>
 
@@ -33,14 +39,33 @@ BenchState TurnedBench(int position)
     return state;
 }
 
-// The two pictures at their designed sizes, with the bench's coordinates.
+// The zoom a benchmark runs at: the designed size, or the frame fitted to the
+// screen.
+enum class Zoom { Designed, FitToScreen };
+
+double ZoomFactor(Zoom zoom)
+{
+    const QWidget device; // the screen's logical resolution
+    return zoom == Zoom::Designed ? 1 : FitZoom(QGuiApplication::primaryScreen()->size(), device);
+}
+
+// A picture at its designed size times the zoom.
+void Place(PictureBox &picture, const char *name, double zoom)
+{
+    picture.setPlace({QPointF(), ControlNamed(name).place.size()}, zoom);
+}
+
+// The pictures at their designed sizes times the zoom, with the bench's
+// coordinates.
 struct Pictures {
     PictureBox bench{kBenchBackground};
     PictureBox strip{kStripBackground};
-    Pictures()
+    PictureBox loupe{kStripBackground};
+    explicit Pictures(double zoom)
     {
-        bench.resize(LayoutToPixels(ControlNamed("Picture1").place, bench).size());
-        strip.resize(LayoutToPixels(ControlNamed("Picture2").place, strip).size());
+        Place(bench, "Picture1", zoom);
+        Place(strip, "Picture2", zoom);
+        Place(loupe, "Loupe", zoom);
         const BenchState state = DesignedBench(0.5);
         bench.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
     }
@@ -57,15 +82,32 @@ void Trace(benchmark::State &run)
     }
 }
 
-void Redraw(benchmark::State &run)
+void Redraw(benchmark::State &run, Zoom zoom)
 {
-    Pictures pictures;
+    Pictures pictures(ZoomFactor(zoom));
     BenchState state = TurnedBench(98);
     for (auto _ : run) {
         RedrawScene(state, 0, pictures.bench, {pictures.strip, NoLabel});
         benchmark::DoNotOptimize(pictures.bench.image().constBits());
     }
     run.counters["ratio"] = pictures.bench.devicePixelRatioF();
+    run.counters["zoom"] = pictures.bench.zoom();
+}
+
+// The loupe as one scroll step redraws it: for the deviations of the next
+// position, back and forth between two.
+void LoupeStep(benchmark::State &run)
+{
+    Pictures pictures(1);
+    BenchState state = TurnedBench(98);
+    const std::array<RayTrace, 2> steps = {TraceBench(state, 0), TraceBench(state = TurnedBench(99), 0)};
+    const int origin = ScaleOrigin(steps[0].n[0], state.ApexAngle);
+    std::size_t next = 0;
+    for (auto _ : run) {
+        DrawLoupe(pictures.loupe, origin, steps[next].D, 0);
+        next = 1 - next;
+        benchmark::DoNotOptimize(pictures.loupe.image().constBits());
+    }
 }
 
 // What one redraw paints, in pixels: every line with its pen, the circle and
@@ -81,7 +123,7 @@ public:
         bool smooth;
     };
 
-    explicit Capture(QSizeF pixels) : m_map(pixels) {}
+    Capture(QSizeF pixels, double zoom) : m_map(pixels), m_zoom(zoom) {}
     std::vector<Shape> shapes;
 
     double Width() const override { return 0; }
@@ -91,14 +133,16 @@ public:
     {
         const QPointF from = m_map.toPixels(x1, y1);
         const QPointF to = m_map.toPixels(x2, y2);
-        shapes.push_back({shape, false, from, to, 0, PicturePen(c, m_width, m_style), IsSmoothed(from, to, shape)});
+        shapes.push_back(
+            {shape, false, from, to, 0, PicturePen(c, m_width, m_style, m_zoom), IsSmoothed(from, to, shape)});
     }
     using DrawingSurface::Line;
     void Circle(float x, float y, float r, Colour c) override
     {
         shapes.push_back(
-            {LineShape::Segment, true, m_map.toPixels(x, y), {}, r * m_map.xScale(), PicturePen(c, m_width, m_style), true});
+            {LineShape::Segment, true, m_map.toPixels(x, y), {}, r * m_map.xScale(), PicturePen(c, m_width, m_style, m_zoom), true});
     }
+    void Print(float, float, std::string_view, Colour) override {}
     void Cls() override {}
     void Refresh() override {}
     void DrawWidth(int pixels) override { m_width = pixels; }
@@ -107,6 +151,7 @@ public:
 
 private:
     CoordinateMap m_map;
+    double m_zoom;
     int m_width = 1;
     PenStyle m_style = PenStyle::Solid;
 };
@@ -127,11 +172,11 @@ void Replay(QImage &image, QColor background, const std::vector<Capture::Shape> 
     }
 }
 
-void Floor(benchmark::State &run)
+void Floor(benchmark::State &run, Zoom zoom)
 {
-    Pictures pictures;
-    Capture bench(pictures.bench.size());
-    Capture strip(pictures.strip.size());
+    Pictures pictures(ZoomFactor(zoom));
+    Capture bench(pictures.bench.size(), pictures.bench.zoom());
+    Capture strip(pictures.strip.size(), pictures.strip.zoom());
     BenchState state = TurnedBench(98);
     bench.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
     RedrawScene(state, 0, bench, {strip, NoLabel});
@@ -150,7 +195,7 @@ void Floor(benchmark::State &run)
     run.counters["ratio"] = ratio;
 }
 
-void ScrollStep(benchmark::State &run)
+void ScrollStep(benchmark::State &run, Zoom zoom)
 {
     Form1 form([] { return 0.5; });
     form.show();
@@ -161,6 +206,9 @@ void ScrollStep(benchmark::State &run)
     emit prisms->Click();
     scrollBar->setValue(98);
     scrollBar->setFocus();
+    form.setZoom(ZoomFactor(zoom));
+    // The loupe shown, as when the student reads the scale through it.
+    QTest::keyClick(scrollBar, Qt::Key_M);
     QCoreApplication::processEvents();
 
     // Counts the bench's paint events as they are delivered.
@@ -186,15 +234,20 @@ void ScrollStep(benchmark::State &run)
         key = key == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right;
     }
     bench->removeEventFilter(&watch);
+    run.counters["zoom"] = form.zoom();
 }
+
+BENCHMARK(Trace);
+BENCHMARK_CAPTURE(Redraw, designed, Zoom::Designed)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, designed, Zoom::Designed)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Redraw, fit, Zoom::FitToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, fit, Zoom::FitToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoupeStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScrollStep, designed, Zoom::Designed)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScrollStep, fit, Zoom::FitToScreen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace quorvane
-
-BENCHMARK(quorvane::Trace);
-BENCHMARK(quorvane::Redraw)->Unit(benchmark::kMicrosecond);
-BENCHMARK(quorvane::Floor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(quorvane::ScrollStep)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -20,11 +20,17 @@ namespace quorvane {
 // The strip's background, behind its label too.
 inline constexpr Colour kStripBackground{192, 192, 192};
 
-// The strip and the setter of the label that carries its middle number.
+// The strip and the setter of the label that carries its middle number, and
+// the reading loupe where there is one.
 struct ScaleStrip {
     DrawingSurface &surface;
     std::function<void(std::string_view text)> setLabel;
+    DrawingSurface *loupe = nullptr;
 };
+
+// The degrees that the reading loupe shows: a quarter of the strip's ten, so
+// four times larger on a loupe as wide as the strip.
+inline constexpr double kLoupeSpan = 2.5;
 
 // The marker colour of each spectral line. Its purple is lighter than the
 // purple of the rays on the bench.
@@ -40,8 +46,17 @@ inline constexpr std::array<Colour, kLineCount> kMarkerColours = {{
 // Redraws the strip for the deviations D (degrees), the red index and the apex
 // angle (radians), marks D[selectedLine] and shows the strip. A selected line
 // outside 0..5 draws no mark; a deviation off the scale is clipped away.
-// The drawing is complete (refreshed) when it returns.
+// Then redraws the loupe, if there is one. The drawings are complete
+// (refreshed) when it returns.
 void DrawDeviationScale(const ScaleStrip &strip, const std::array<double, kLineCount> &D,
                         double redIndex, double apexAngleRadians, int selectedLine);
+
+// The reading loupe: kLoupeSpan degrees of the scale that begins at origin,
+// centred on the mark of the selected line as far as the scale's ten degrees
+// allow (on the middle of the scale when no line is selected). The same
+// graduation as the strip's, with a longer mark at each half degree, every
+// whole degree numbered, and the mark outlined in black so that every
+// line's colour stands out on the grey.
+void DrawLoupe(DrawingSurface &loupe, int origin, const std::array<double, kLineCount> &D, int selectedLine);
 
 } // namespace quorvane

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace quorvane {
 
@@ -45,6 +46,9 @@ public:
 
     // A whole circle; the radius is measured in x-axis user units.
     virtual void Circle(float x, float y, float radius, Colour colour) = 0;
+
+    // Text centred on the user point (x, y), in the surface's own typeface.
+    virtual void Print(float x, float y, std::string_view text, Colour colour) = 0;
 
     // Erases everything to the background colour. The coordinate system and
     // the pen stay as they were. A new drawing begins.

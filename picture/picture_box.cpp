@@ -23,14 +23,21 @@ PictureBox::PictureBox(Colour background, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PictureBox::setPlace(const QRectF &units, double zoom)
+{
+    m_zoom = zoom;
+    m_designedSize = units.size();
+    setGeometry(LayoutToPixels(units, *this, zoom));
+}
+
 double PictureBox::Width() const
 {
-    return LayoutUnitsAcross(width(), *this, m_zoom);
+    return m_designedSize ? m_designedSize->width() : LayoutUnitsAcross(width(), *this);
 }
 
 double PictureBox::Height() const
 {
-    return LayoutUnitsDown(height(), *this, m_zoom);
+    return m_designedSize ? m_designedSize->height() : LayoutUnitsDown(height(), *this);
 }
 
 void PictureBox::Scale(float x1, float y1, float x2, float y2)
@@ -60,6 +67,18 @@ void PictureBox::Circle(float x, float y, float radius, Colour colour)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(PicturePen(colour, m_penWidth, m_penStyle, m_zoom));
     p.drawEllipse(m_map.toPixels(x, y), pixelRadius, pixelRadius);
+}
+
+void PictureBox::Print(float x, float y, std::string_view text, Colour colour)
+{
+    QPainter &p = painter();
+    p.setFont(font());
+    p.setPen(ToQColor(colour));
+    // A box far larger than any text, centred on the point.
+    constexpr double kReach = 1000;
+    const QPointF centre = m_map.toPixels(x, y);
+    p.drawText(QRectF(centre - QPointF(kReach, kReach), QSizeF(2 * kReach, 2 * kReach)), Qt::AlignCenter,
+               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void PictureBox::Cls()

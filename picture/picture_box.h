@@ -5,9 +5,9 @@
 // the window never asks the program to draw again. The image is made by the
 // first drawing; until then the picture shows its background.
 //
-// At a zoom other than 1 the picture is that much larger on the screen and
-// its pen that much wider, while its size in layout units stays the designed
-// one.
+// Placed at a zoom other than 1, the picture is that much larger on the
+// screen and its pen that much wider, while its size in layout units stays
+// the designed one.
 #pragma once
 
 #include "coordinate_map.h"
@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+
+#include <optional>
 
 namespace quorvane {
 
@@ -48,15 +50,19 @@ public:
     void Line(float x1, float y1, float x2, float y2, Colour colour, LineShape shape) override;
     using DrawingSurface::Line;
     void Circle(float x, float y, float radius, Colour colour) override;
+    void Print(float x, float y, std::string_view text, Colour colour) override;
     void Cls() override;
     void Refresh() override;
     void DrawWidth(int pixels) override;
     void DrawStyle(PenStyle style) override;
     void Visible(bool visible) override;
 
-    // The window's zoom: the picture's pixels per designed pixel.
+    // Sets the picture at a place given in layout units of the designed
+    // window, shown zoom times larger. Its size in layout units stays the
+    // designed one, whatever the rounding to whole pixels.
+    void setPlace(const QRectF &units, double zoom = 1);
+    // The picture's pixels per designed pixel.
     double zoom() const { return m_zoom; }
-    void setZoom(double zoom) { m_zoom = zoom; }
 
     // What has been drawn, at device pixels (a null image before any
     // drawing); complete once the drawing has been refreshed.
@@ -86,6 +92,7 @@ private:
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;
     double m_zoom = 1;
+    std::optional<QSizeF> m_designedSize; // in layout units, once placed
 };
 
 } // namespace quorvane

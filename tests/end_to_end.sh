@@ -32,6 +32,14 @@ pixels_of() {
     convert "$shots/$1.png" -crop "${width}x${height}+${x}+${y}" +repage txt:- | tail -n +2
 }
 
+# same_pixels SHOT1 SHOT2 CONTROL: whether a control looks the same in both.
+same_pixels() {
+    local x y width height
+    read -r x y width height <<<"${place[$3]}"
+    [[ $(convert "$shots/$1.png" -crop "${width}x${height}+${x}+${y}" +repage rgb:- | md5sum) == \
+        "$(convert "$shots/$2.png" -crop "${width}x${height}+${x}+${y}" +repage rgb:- | md5sum)" ]]
+}
+
 # The keyboard starts on the prism list: Space there does not quit.
 key space
 kill -0 "$program_pid" 2>/dev/null || fail "Space at the start ended the program"
@@ -49,8 +57,7 @@ screenshot 3-green
 # RESET puts the focus on the scroll bar, which shows it.
 click $(centre_of Command1)
 screenshot 4-reset
-[[ $(pixels_of 4-reset HScroll1) != "$(pixels_of 3-green HScroll1)" ]] ||
-    fail "the scroll bar shows no focus after RESET"
+same_pixels 4-reset 3-green HScroll1 && fail "the scroll bar shows no focus after RESET"
 
 # 38 steps right is position 98, where the 60 degree prism is near the
 # minimum deviation.
@@ -78,6 +85,38 @@ other_marks=$(grep -c -E '#FF0000|#FFFF00|#0078FF|#0000FF|#C832FF' <<<"$strip_pi
 ((other_marks == 0)) || fail "another line's mark is on the strip"
 echo "GREEN mark at strip columns" $green_columns "(band $band_left..$band_right)"
 
+# The reading loupe: shown while the pointer rests on the strip, grey, with
+# GREEN's mark in its middle (it is centred on the mark) in a black outline;
+# gone when the pointer leaves. M shows it too, and M again hides it.
+loupe_shows_green() {
+    local pixels columns column x width
+    pixels=$(pixels_of "$1" Loupe)
+    read -r x _ width _ <<<"${place[Loupe]}"
+    (($(grep -c '#C0C0C0' <<<"$pixels") > 0)) || return 1
+    columns=$(grep '#00FF00' <<<"$pixels" | cut -d, -f1 | sort -nu)
+    [[ -n $columns ]] || return 1
+    for column in $columns; do
+        ((column >= width / 2 - 2 && column <= width / 2 + 2)) || return 1
+    done
+    grep -q '#000000' <<<"$pixels"
+}
+loupe_hidden() { ! grep -q '#C0C0C0' <<<"$(pixels_of "$1" Loupe)"; }
+loupe_hidden 5-position-98 || fail "the loupe shows before it is asked for"
+xdotool mousemove --sync $(centre_of Picture2)
+sleep 0.5
+screenshot 5a-pointer-on-strip
+loupe_shows_green 5a-pointer-on-strip || fail "no loupe with GREEN's mark while the pointer rests on the strip"
+xdotool mousemove --sync $(centre_of Label1)
+sleep 0.5
+screenshot 5b-pointer-away
+loupe_hidden 5b-pointer-away || fail "the loupe stays after the pointer has left the strip"
+key m
+screenshot 5c-key-m
+loupe_shows_green 5c-key-m || fail "M does not show the loupe"
+key m
+screenshot 5d-key-m-again
+loupe_hidden 5d-key-m-again || fail "M again does not hide the loupe"
+
 # The wheel rolled over the lists, which do not have the focus, over their
 # text and over their arrows, picks nothing: the prism stays where it is.
 for spot in "$(centre_of Combo2)" "$(arrow_of Combo2)" "$(centre_of Combo1)" "$(arrow_of Combo1)"; do
@@ -89,8 +128,7 @@ xdotool mousemove --sync $(centre_of Label1) # no list drawn as hovered
 sleep 0.3
 screenshot 6-wheel-over-lists
 for control in Picture1 Combo2 Combo1; do
-    [[ $(pixels_of 6-wheel-over-lists $control) == "$(pixels_of 5-position-98 $control)" ]] ||
-        fail "the wheel over an unfocused list changed $control"
+    same_pixels 6-wheel-over-lists 5-position-98 $control || fail "the wheel over an unfocused list changed $control"
 done
 
 # Return on the focused RESET resets: back at the start GREEN is reflected
@@ -98,9 +136,25 @@ done
 key shift+Tab
 key Return
 screenshot 7-reset-by-return
-[[ $(pixels_of 7-reset-by-return Picture1) == "$(pixels_of 4-reset Picture1)" ]] ||
-    fail "Return on RESET did not turn the prism back to its start"
+same_pixels 7-reset-by-return 4-reset Picture1 || fail "Return on RESET did not turn the prism back to its start"
 grep -q '#00FF00' <<<"$(pixels_of 7-reset-by-return Picture2)" && fail "GREEN is still marked after RESET"
+
+# One zoom step: every control moves to its place at the zoom of 1.1 (read
+# off the window at that zoom), the strip is drawn there, and Ctrl+0 brings
+# the designed window back.
+key ctrl+plus
+screenshot 8-zoom-in
+read -r _ _ strip_width strip_height <<<"${place[Picture2]}"
+read_control_places --zoom 1.1
+read -r _ _ zoomed_width zoomed_height <<<"${place[Picture2]}"
+((zoomed_width > strip_width && zoomed_height > strip_height)) || fail "Ctrl+Plus did not zoom the strip"
+zoomed_strip=$(pixels_of 8-zoom-in Picture2)
+(($(grep -c '#C0C0C0' <<<"$zoomed_strip") > zoomed_width * zoomed_height / 2)) ||
+    fail "the zoomed strip is not at its zoomed place"
+key ctrl+0
+read_control_places
+screenshot 9-designed-size
+same_pixels 9-designed-size 7-reset-by-return Form1 || fail "Ctrl+0 did not bring the designed window back"
 
 quit_and_check
 echo PASS

@@ -86,6 +86,32 @@ private slots:
         QCOMPARE_EXACTLY(box.Height(), 7695);
     }
 
+    void placedPictureKeepsItsDesignedSizeAtAnyZoom_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("half") << 0.5;
+        QTest::newRow("designed") << 1.0;
+        QTest::newRow("one and a quarter") << 1.25;
+        QTest::newRow("fit to Full HD") << 1.953;
+    }
+
+    void placedPictureKeepsItsDesignedSizeAtAnyZoom()
+    {
+        // The strip's place: 8, 440, 545 x 57 pixels at the designed size.
+        QFETCH(double, zoom);
+        PictureBox box(kBlack);
+        box.setPlace({120, 6600, 8175, 855}, zoom);
+        QCOMPARE(box.geometry(), QRect(qRound(8 * zoom), qRound(440 * zoom), qRound(545 * zoom), qRound(57 * zoom)));
+        QCOMPARE_EXACTLY(box.Width(), 8175);
+        QCOMPARE_EXACTLY(box.Height(), 855);
+        // The pen is as many designed pixels wide: that many times the zoom.
+        box.Scale(0, 10, 10, -10);
+        box.DrawWidth(5);
+        box.Line(1, 0.05f, 9, 0.05f, kWhite);
+        const qreal logicalHeight = PaintedBounds(Drawn(box), Qt::black).height() / ratio(box);
+        QVERIFY2(qAbs(logicalHeight - qRound(5 * zoom)) <= 1, qPrintable(QString::number(logicalHeight)));
+    }
+
     void userCornersLandInTheAreasCorners_data()
     {
         QTest::addColumn<QPointF>("corner");

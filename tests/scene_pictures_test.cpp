@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quorvane {
 
 using testing::DesignedPictures;
@@ -34,6 +37,7 @@ void Save(DesignedPictures &pictures, const QString &name)
     QDir().mkpath(folder);
     QVERIFY(pictures.bench.grab().save(folder + '/' + name + QStringLiteral("-bench.png")));
     QVERIFY(pictures.strip->grab().save(folder + '/' + name + QStringLiteral("-strip.png")));
+    QVERIFY(pictures.loupe->grab().save(folder + '/' + name + QStringLiteral("-loupe.png")));
 }
 
 } // namespace
@@ -95,6 +99,75 @@ private slots:
         pictures.redraw(kPrism60, 98, 2);
         QCOMPARE(pictures.bench.image(), bench);
         QCOMPARE(pictures.strip->image(), strip);
+    }
+
+    void loupeAgreesWithTheStrip_data()
+    {
+        QTest::addColumn<int>("prism");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("line");
+        QTest::newRow("60 degrees at 98, RED") << 0 << 98 << 0;
+        QTest::newRow("60 degrees at 98, PURPLE") << 0 << 98 << 5;
+        QTest::newRow("60 degrees at 86, GREEN") << 0 << 86 << 2;
+        QTest::newRow("50 degrees at 90, YELLOW") << 1 << 90 << 1;
+        QTest::newRow("40 degrees at 80, BLUE-GREEN") << 2 << 80 << 3;
+        QTest::newRow("40 degrees at 66, BLUE") << 2 << 66 << 4;
+    }
+
+    void loupeAgreesWithTheStrip()
+    {
+        QFETCH(int, prism);
+        QFETCH(int, position);
+        QFETCH(int, line);
+        DesignedPictures pictures;
+        pictures.redraw(prism, position, line);
+        BenchState traced = pictures.state;
+        const RayTrace trace = TraceBench(traced, prism);
+        const double deviation = trace.D[line];
+        const int origin = pictures.label->text().toInt() - 5;
+        QVERIFY2(deviation > origin && deviation < origin + 10, "the case's mark is on the scale");
+
+        const QImage &strip = pictures.strip->image();
+        const QImage &loupe = pictures.loupe->image();
+        QCOMPARE(loupe.width(), strip.width()); // as wide as the strip: four times larger
+        // The loupe looks at 2.5 degrees centred on the mark, within the scale.
+        const double left = std::clamp(deviation - 1.25, double(origin), origin + 7.5);
+        const auto loupeColumn = [&](double degrees) { return (degrees - left) / 2.5 * loupe.width(); };
+
+        // The mark at the same degree on both, to a pixel of each.
+        const QColor marker = ToQColor(kMarkerColours[line]);
+        const QList<int> onStrip = testing::ColumnsHolding(strip, marker);
+        const QList<int> inLoupe = testing::ColumnsHolding(loupe, marker);
+        QVERIFY(!onStrip.isEmpty() && !inLoupe.isEmpty());
+        for (int column : onStrip)
+            QVERIFY2(qAbs(column + 0.5 - StripColumn(deviation, origin, strip.width())) <= 1.5,
+                     qPrintable(QStringLiteral("strip column %1").arg(column)));
+        for (int column : inLoupe)
+            QVERIFY2(qAbs(column + 0.5 - loupeColumn(deviation)) <= 1.5,
+                     qPrintable(QStringLiteral("loupe column %1").arg(column)));
+
+        // The whole degrees in view, where the strip has them: the long marks
+        // alone reach 4.5 units above the axis.
+        const QColor graduation(100, 100, 100);
+        const int row = qRound((10 - 4.5) / 20 * loupe.height());
+        QList<int> longMarks;
+        for (int x = 0; x < loupe.width(); ++x)
+            if (loupe.pixelColor(x, row) == graduation)
+                longMarks << x;
+        QList<int> expected;
+        for (int degree = int(std::ceil(left)); degree <= left + 2.5; ++degree) {
+            expected << qBound(0, int(loupeColumn(degree)), loupe.width() - 1);
+            const int stripColumn = qBound(0, int(StripColumn(degree, origin, strip.width())), strip.width() - 1);
+            QVERIFY2(testing::ColumnsHolding(strip.copy(stripColumn - 1, 0, 3, strip.height()), graduation).size() > 0,
+                     qPrintable(QStringLiteral("no long mark on the strip at %1").arg(degree)));
+        }
+        QCOMPARE(longMarks.size(), expected.size() * qRound(loupe.devicePixelRatio()));
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(qAbs(longMarks[i * qRound(loupe.devicePixelRatio())] - expected[i]) <= 1,
+                     qPrintable(QStringLiteral("long mark at column %1, expected %2")
+                                    .arg(longMarks[i * qRound(loupe.devicePixelRatio())])
+                                    .arg(expected[i])));
+        Save(pictures, QStringLiteral("loupe-prism%1-position%2-line%3").arg(prism).arg(position).arg(line));
     }
 
     void beamIsWhiteAndFivePixelsWide()

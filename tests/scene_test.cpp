@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -183,6 +184,113 @@ INSTANTIATE_TEST_SUITE_P(Prisms, ScaleTest,
                          ::testing::Values(ScaleCase{"Prism60", 0, 36, "41"}, ScaleCase{"Prism50", 1, 27, "32"},
                                            ScaleCase{"Prism40", 2, 20, "25"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The loupe, drawn on its own for a scale that begins at 36: where it looks,
+// which marks and numbers it shows, and the mark.
+struct LoupeCase {
+    const char *name;
+    double deviation;
+    int line;
+    double left; // the loupe's left edge in degrees; it spans 2.5
+    double firstMark, lastMark;
+    int marks;
+    std::vector<std::string> numbers;
+};
+
+std::ostream &operator<<(std::ostream &os, const LoupeCase &c) { return os << c.name; }
+
+class LoupeTest : public ::testing::TestWithParam<LoupeCase> {};
+
+TEST_P(LoupeTest, ShowsTheScaleAroundTheMarkFourTimesLarger)
+{
+    const LoupeCase &c = GetParam();
+    std::array<double, kLineCount> D{};
+    D.fill(40); // every other line elsewhere
+    if (c.line >= 0)
+        D[c.line] = c.deviation;
+    RecordingSurface loupe;
+    DrawLoupe(loupe, 36, D, c.line);
+
+    const std::vector<RecordedCall> &calls = loupe.calls;
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls.front().kind, Kind::Cls);
+    EXPECT_EQ(calls.back().kind, Kind::Refresh);
+    const RecordedCall &scale = calls.at(1);
+    EXPECT_EQ(scale.kind, Kind::Scale);
+    EXPECT_NEAR(scale.args[0], c.left, 1e-4);
+    EXPECT_NEAR(scale.args[2], c.left + 2.5, 1e-4);
+    EXPECT_EQ(scale.args[1], 10);
+    EXPECT_EQ(scale.args[3], -10);
+
+    // The graduation: a mark every 10 minutes, longer at each half degree
+    // and longest at each whole degree, and the whole degrees numbered.
+    std::vector<float> marks;
+    std::vector<std::string> numbers;
+    for (const RecordedCall &call : calls) {
+        if (call.kind == Kind::Line && call.colour == kDarkGrey) {
+            marks.push_back(call.args[0]);
+            const double minutes = (call.args[0] - 36) * 60;
+            const double half = std::fmod(minutes + 1, 60) < 2 ? 5.5 : std::fmod(minutes + 1, 30) < 2 ? 3.5 : 2;
+            EXPECT_NEAR(call.args[3], half, 1e-6) << "mark at " << call.args[0];
+            EXPECT_EQ(call.args[1], -call.args[3]) << "mark at " << call.args[0];
+        }
+        if (call.kind == Kind::Print) {
+            numbers.push_back(call.text);
+            EXPECT_NEAR(call.args[0], std::stod(call.text), 1e-4) << "above its mark";
+            EXPECT_EQ(call.colour, kBlack);
+        }
+    }
+    ASSERT_EQ(marks.size(), std::size_t(c.marks));
+    EXPECT_NEAR(marks.front(), c.firstMark, 1e-4);
+    EXPECT_NEAR(marks.back(), c.lastMark, 1e-4);
+    EXPECT_EQ(numbers, c.numbers);
+
+    // The mark: in a black outline three pixels wide, then in its colour.
+    std::vector<RecordedCall> drawnAtTheMark;
+    for (const RecordedCall &call : calls)
+        if (call.kind == Kind::Line && call.colour != kDarkGrey && call.args[1] == -10)
+            drawnAtTheMark.push_back(call);
+    if (c.line < 0) {
+        EXPECT_TRUE(drawnAtTheMark.empty());
+        return;
+    }
+    ASSERT_EQ(drawnAtTheMark.size(), 2u);
+    EXPECT_EQ(drawnAtTheMark[0].colour, kBlack);
+    EXPECT_EQ(drawnAtTheMark[0].penWidth, 3);
+    EXPECT_EQ(drawnAtTheMark[1].colour, kExpectedMarkerColours[c.line]);
+    EXPECT_EQ(drawnAtTheMark[1].penWidth, 1);
+    for (const RecordedCall &call : drawnAtTheMark) {
+        EXPECT_NEAR(call.args[0], c.deviation, 1e-4);
+        EXPECT_EQ(call.args[2], call.args[0]);
+        EXPECT_EQ(call.args[3], 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, LoupeTest,
+    ::testing::Values(
+        LoupeCase{"CentredOnTheMark", 38.49, 0, 37.24, 37 + 2 / 6.0, 39 + 4 / 6.0, 15, {"38", "39"}},
+        LoupeCase{"StopsAtTheScalesLeftEnd", 36.3, 2, 36, 36, 38.5, 16, {"36", "37", "38"}},
+        LoupeCase{"StopsAtTheScalesRightEnd", 45.6, 5, 43.5, 43.5, 46, 16, {"44", "45", "46"}},
+        LoupeCase{"MarkOffTheScaleLeavesTheLoupeAtItsEnd", 51.31, 0, 43.5, 43.5, 46, 16, {"44", "45", "46"}},
+        LoupeCase{"NoLineSelectedShowsTheMiddle", 0, -1, 39.75, 39 + 5 / 6.0, 42 + 1 / 6.0, 15, {"40", "41", "42"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SceneTest, RedrawDrawsTheLoupeAfterTheStrip)
+{
+    RecordingSurface loupe;
+    RotateToScrollPosition(state, 98);
+    RedrawScene(state, 0, bench, {strip, [](std::string_view) {}, &loupe});
+    ASSERT_FALSE(loupe.calls.empty());
+    EXPECT_EQ(loupe.calls.front().kind, Kind::Cls);
+    EXPECT_EQ(loupe.calls.back().kind, Kind::Refresh);
+    // Centred on the red mark, about 38.49.
+    EXPECT_NEAR(loupe.calls.at(1).args[0], 38.49 - 1.25, 0.005);
+    // A redraw without a loupe draws the strip just the same.
+    RecordingSurface stripAlone;
+    RedrawScene(state, 0, bench, {stripAlone, [](std::string_view) {}});
+    EXPECT_EQ(stripAlone.calls, strip.calls);
+}
 
 TEST_F(SceneTest, MarkerTakesTheSelectedLinesDeviationAndColour)
 {

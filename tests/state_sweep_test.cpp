@@ -1,7 +1,8 @@
 // Every reachable state drawn on the Qt pictures: 3 prisms x scroll positions
 // 0..120 x 6 selected lines, with the glass at both ends and the middle of
-// its range. No error message, no coordinate that is not a finite number, and
-// the marker either on the strip in its column or honestly clipped away.
+// its range. No error message, no coordinate that is not a finite number, the
+// marker either on the strip in its column or honestly clipped away, and
+// nothing of the bench under the reading loupe.
 #include "checked_surface.h"
 #include "designed_pictures.h"
 #include "error_box.h"
@@ -17,6 +18,19 @@ using testing::CheckedSurface;
 using testing::ColumnsHolding;
 using testing::DesignedPictures;
 using testing::StripColumn;
+
+namespace {
+
+bool IsAllBlack(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(0, 0, 0))
+                return false;
+    return true;
+}
+
+} // namespace
 
 class StateSweepTest : public QObject {
     Q_OBJECT
@@ -47,8 +61,12 @@ private slots:
         DesignedPictures pictures(r);
         CheckedSurface bench(pictures.bench);
         CheckedSurface strip(*pictures.strip);
-        const ScaleStrip checkedStrip{strip, pictures.scaleStrip().setLabel};
+        CheckedSurface loupe(*pictures.loupe);
+        const ScaleStrip checkedStrip{strip, pictures.scaleStrip().setLabel, &loupe};
         const QImage &stripImage = pictures.strip->image();
+        // Where the loupe lies over the bench, in the bench image's pixels.
+        const qreal ratio = pictures.bench.devicePixelRatioF();
+        const QRect underLoupe(pictures.loupe->geometry().topLeft() * ratio, pictures.loupe->size() * ratio);
 
         int marked = 0;
         int clipped = 0;
@@ -60,7 +78,12 @@ private slots:
 
                 const QString where = QStringLiteral("position %1 line %2").arg(position).arg(line);
                 QVERIFY2(errors.isEmpty(), qPrintable(where + ": " + errors.join(", ")));
-                QVERIFY2(bench.problems.empty() && strip.problems.empty(), qPrintable(where));
+                QVERIFY2(bench.problems.empty() && strip.problems.empty() && loupe.problems.empty(),
+                         qPrintable(where));
+                // The loupe lies where the bench is always empty: it never
+                // hides a ray.
+                QVERIFY2(IsAllBlack(pictures.bench.image().copy(underLoupe)),
+                         qPrintable(where + ": the bench draws under the loupe"));
 
                 // Where the marker must be, from the trace of the same state.
                 BenchState traced = pictures.state;

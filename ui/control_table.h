@@ -126,6 +126,13 @@ inline constexpr ControlRow kControls[] = {
     {.name = "Label3", .kind = ControlKind::Label, .container = "Frame1", .place = {120, 7320, 2775, 855},
      .typeFace = TypeFace::Window, .text = QT_TRANSLATE_NOOP("Form1", "Rotate the prism by using the scrollbar"),
      .wraps = true, .shown = false},
+    // Shown while the pointer rests on the strip, or after M: at the top of
+    // the bench, where no ray ever passes, as wide as the strip.
+    {.name = "Loupe", .kind = ControlKind::Picture, .container = "Picture1", .place = {120, 120, 8175, 1080},
+     .typeFace = TypeFace::Small, .background = kStripBackground, .shown = false,
+     .accessibleName = QT_TRANSLATE_NOOP("Form1", "Reading loupe"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The deviation scale around the mark, four times larger, "
+                                                         "with every degree numbered")},
 };
 
 // The row of the control with this object name; the program has no control

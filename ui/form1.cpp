@@ -18,7 +18,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -34,7 +36,7 @@ QString FormText(const char *source)
     return QCoreApplication::translate("Form1", source);
 }
 
-QFont ProgramFont(TypeFace face)
+QFont ProgramFont(TypeFace face, double zoom)
 {
     // The program's own typeface where the machine has it, else a sans-serif
     // of much the same widths (so the texts wrap as designed), else the
@@ -42,7 +44,7 @@ QFont ProgramFont(TypeFace face)
     QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                            QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(face == TypeFace::Window ? 13.5 : 8.25);
+    font.setPointSizeF((face == TypeFace::Window ? 13.5 : 8.25) * zoom);
     font.setBold(face == TypeFace::Window);
     return font;
 }
@@ -105,6 +107,21 @@ QAccessibleInterface *AccessibleWindow(const QString &className, QObject *object
 
 } // namespace
 
+double FitZoom(QSize area, const QPaintDevice &device)
+{
+    const QRectF frame = ControlNamed("Frame1").place;
+    const QSize designed = LayoutToPixels(frame, device).size();
+    double zoom = std::min(double(area.width()) / designed.width(), double(area.height()) / designed.height());
+    // Whole pixels may round a place up: step down until the frame fits.
+    while (zoom > Form1::kZoomSteps[0]) {
+        const QSize zoomed = LayoutToPixels(frame, device, zoom).size();
+        if (zoomed.width() <= area.width() && zoomed.height() <= area.height())
+            break;
+        zoom -= 0.001;
+    }
+    return zoom;
+}
+
 double ClockSeededRandom()
 {
     std::mt19937 generator(static_cast<std::mt19937::result_type>(
@@ -120,6 +137,7 @@ Form1::Form1(const std::function<double()> &drawRandom, QWidget *parent)
     Q_UNUSED(announcedAsAWindow);
     createControls();
     setFocusOrder();
+    addShortcuts();
     SetErrorSink([this](std::string_view text) {
         QMessageBox::critical(this, QStringLiteral("Quorvane"),
                               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok);
@@ -137,8 +155,8 @@ void Form1::createControls()
     for (const ControlRow &row : kControls) {
         QWidget *control = row.kind == ControlKind::Window ? this : createControl(row);
         control->setObjectName(QLatin1StringView(row.name));
-        if (row.typeFace != TypeFace::Inherited)
-            control->setFont(ProgramFont(row.typeFace));
+        if (row.kind == ControlKind::Window)
+            resize(LayoutToPixels(row.place, *this).size());
         if (!row.shown)
             control->hide();
         control->setEnabled(row.enabled);
@@ -164,6 +182,8 @@ void Form1::createControls()
     m_label2 = findChild<QLabel *>(QStringLiteral("Label2"));
     m_hscroll1 = findChild<RotationScrollBar *>(QStringLiteral("HScroll1"));
     m_label3 = findChild<QLabel *>(QStringLiteral("Label3"));
+    m_loupe = findChild<PictureBox *>(QStringLiteral("Loupe"));
+    m_picture2->installEventFilter(this);
 
     connect(m_combo2, &ListCombo::Click, this, &Form1::Combo2Click);
     connect(m_combo1, &ListCombo::Click, this, &Form1::Combo1Click);
@@ -195,15 +215,88 @@ QWidget *Form1::createControl(const ControlRow &row)
     return this;
 }
 
+void Form1::addShortcuts()
+{
+    const auto add = [this](const QKeySequence &keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    add(QKeySequence::ZoomIn, &Form1::zoomIn);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Form1::zoomIn);
+    add(QKeySequence::ZoomOut, &Form1::zoomOut);
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoom(1); });
+    add(QKeySequence(Qt::Key_F11), [this] { setZoom(fitZoom()); });
+    add(QKeySequence(Qt::Key_M), &Form1::toggleLoupe);
+}
+
+// Every control at its place in layout units, in its typeface, times the
+// zoom; the window itself keeps its size.
 void Form1::placeControls()
 {
     for (const ControlRow &row : kControls) {
-        const QRect pixels = LayoutToPixels(row.place, *this);
-        if (row.kind == ControlKind::Window)
-            resize(pixels.size());
-        else
-            findChild<QWidget *>(QLatin1StringView(row.name))->setGeometry(pixels);
+        QWidget *control = row.kind == ControlKind::Window ? this : findChild<QWidget *>(QLatin1StringView(row.name));
+        if (row.typeFace != TypeFace::Inherited)
+            control->setFont(ProgramFont(row.typeFace, m_zoom));
+        if (auto *picture = qobject_cast<PictureBox *>(control))
+            picture->setPlace(row.place, m_zoom);
+        else if (row.kind != ControlKind::Window)
+            control->setGeometry(LayoutToPixels(row.place, *this, m_zoom));
     }
+}
+
+void Form1::centreFrame()
+{
+    // The outer frame centred across, at one third of the spare height.
+    m_frame1->move((width() - m_frame1->width()) / 2, (height() - m_frame1->height()) / 3);
+}
+
+void Form1::setZoom(double zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    placeControls();
+    centreFrame();
+    // The pictures are drawn anew at their new size, not stretched.
+    if (m_prismChosen)
+        Redraw();
+}
+
+void Form1::zoomIn()
+{
+    // The next step, but never beyond the screen (the frame would be cut).
+    const auto *next = std::upper_bound(std::begin(kZoomSteps), std::end(kZoomSteps), m_zoom + 1e-9);
+    if (next == std::end(kZoomSteps))
+        return;
+    setZoom(std::min(*next, std::max(fitZoom(), m_zoom)));
+}
+
+void Form1::zoomOut()
+{
+    const auto *below = std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), m_zoom - 1e-9);
+    if (below != std::begin(kZoomSteps))
+        setZoom(*(below - 1));
+}
+
+void Form1::toggleLoupe()
+{
+    m_loupeByKey = !m_loupeByKey;
+    showOrHideLoupe();
+}
+
+void Form1::showOrHideLoupe()
+{
+    m_loupe->setVisible(m_prismChosen && (m_loupeByKey || m_pointerOnStrip));
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The pointer comes to rest on the strip, or leaves it (into the strip's
+    // own label it stays on the strip).
+    if (watched == m_picture2 && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+        m_pointerOnStrip = event->type() == QEvent::Enter;
+        showOrHideLoupe();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::setFocusOrder()
@@ -221,9 +314,7 @@ void Form1::Load(const std::function<double()> &drawRandom)
     // for full screen alone is ignored where no window manager acts on it.
     const QRect screenArea = screen()->geometry();
     setGeometry(screenArea);
-
-    // The outer frame centred across, at one third of the spare height.
-    m_frame1->move((width() - m_frame1->width()) / 2, (height() - m_frame1->height()) / 3);
+    centreFrame();
 
     InitBenchSize(m_state, m_picture1->Width(), m_picture1->Height());
     m_picture1->Scale(-m_state.HalfWidth, m_state.HalfHeight, m_state.HalfWidth, -m_state.HalfHeight);
@@ -242,6 +333,8 @@ void Form1::Combo2Click()
     m_command1->setEnabled(true);
     m_label3->show();
     m_hscroll1->setEnabled(true);
+    m_prismChosen = true;
+    showOrHideLoupe();
 }
 
 void Form1::Combo1Click()
@@ -288,9 +381,11 @@ void Form1::ResetPrism()
 void Form1::Redraw()
 {
     RedrawScene(m_state, m_combo2->ListIndex(), *m_picture1,
-                {*m_picture2, [this](std::string_view text) {
+                {*m_picture2,
+                 [this](std::string_view text) {
                      m_label2->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-                 }});
+                 },
+                 m_loupe});
 }
 
 } // namespace quorvane

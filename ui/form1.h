@@ -9,6 +9,11 @@
 // The window starts waiting for a prism (line list, RESET, the scroll bar and
 // the instruction hidden or disabled, nothing drawn); the first prism picked
 // makes them usable, and it stays so until the program ends.
+//
+// Beside the designed window: a reading loupe over the bench that shows the
+// scale around the mark magnified, while the pointer rests on the strip or
+// after M; and a zoom of the whole window for a room (Ctrl+Plus, Ctrl+Minus,
+// Ctrl+0 for the designed size, F11 to fit the frame to the screen).
 #pragma once
 
 #include "bench_state.h"
@@ -31,10 +36,17 @@ struct ControlRow;
 // 0 <= r < 1.
 double ClockSeededRandom();
 
+// The largest zoom at which the window's frame fits an area of this size on
+// the device (its whole pixels included).
+double FitZoom(QSize area, const QPaintDevice &device);
+
 class Form1 : public QWidget {
     Q_OBJECT
 
 public:
+    // The steps of Ctrl+Plus and Ctrl+Minus; 1 is the designed size.
+    static constexpr double kZoomSteps[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4};
+
     // drawRandom gives the one random number r, 0 <= r < 1, that makes this
     // run's glass.
     explicit Form1(const std::function<double()> &drawRandom = ClockSeededRandom, QWidget *parent = nullptr);
@@ -42,13 +54,22 @@ public:
 
     const BenchState &state() const { return m_state; }
 
+    // The window's contents are this many times their designed size.
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    // The largest zoom at which the frame fits the window.
+    double fitZoom() const { return FitZoom(size(), *this); }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     QWidget *createControl(const ControlRow &row);
+    void addShortcuts();
     void placeControls();
+    void centreFrame();
     void setFocusOrder();
     void Load(const std::function<double()> &drawRandom);
 
@@ -60,7 +81,16 @@ private:
     void ResetPrism();
     void Redraw();
 
+    void zoomIn();
+    void zoomOut();
+    void toggleLoupe();
+    void showOrHideLoupe();
+
     BenchState m_state;
+    bool m_prismChosen = false;
+    double m_zoom = 1;
+    bool m_loupeByKey = false;
+    bool m_pointerOnStrip = false;
 
     QWidget *m_frame1 = nullptr;
     ListCombo *m_combo2 = nullptr;
@@ -72,6 +102,7 @@ private:
     QLabel *m_label2 = nullptr;
     RotationScrollBar *m_hscroll1 = nullptr;
     QLabel *m_label3 = nullptr;
+    PictureBox *m_loupe = nullptr;
 };
 
 } // namespace quorvane

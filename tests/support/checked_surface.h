@@ -35,6 +35,11 @@ public:
         check("Circle", {x, y, radius});
         m_inner.Circle(x, y, radius, colour);
     }
+    void Print(float x, float y, std::string_view text, Colour colour) override
+    {
+        check("Print", {x, y});
+        m_inner.Print(x, y, text, colour);
+    }
     void Cls() override { m_inner.Cls(); }
     void Refresh() override { m_inner.Refresh(); }
     void DrawWidth(int pixels) override { m_inner.DrawWidth(pixels); }

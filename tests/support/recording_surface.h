@@ -7,29 +7,31 @@
 
 #include <array>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace quorvane::testing {
 
 struct RecordedCall {
-    enum class Kind { Scale, Line, Box, Circle, Cls, Refresh, DrawWidth, DrawStyle, Visible };
+    enum class Kind { Scale, Line, Box, Circle, Print, Cls, Refresh, DrawWidth, DrawStyle, Visible };
     Kind kind;
     std::array<float, 4> args{}; // coordinates; Circle: x, y, radius
     Colour colour{};
     int penWidth = 1;
     PenStyle penStyle = PenStyle::Solid;
     bool visible = false;
+    std::string text = {}; // Print's
 
     friend bool operator==(const RecordedCall &, const RecordedCall &) = default;
 };
 
 inline std::ostream &operator<<(std::ostream &os, const RecordedCall &call)
 {
-    static const char *const names[] = {"Scale",   "Line",      "Box",       "Circle", "Cls",
-                                        "Refresh", "DrawWidth", "DrawStyle", "Visible"};
+    static const char *const names[] = {"Scale",   "Line",      "Box",       "Circle",  "Print",
+                                        "Cls",     "Refresh",   "DrawWidth", "DrawStyle", "Visible"};
     os << names[static_cast<int>(call.kind)] << '(' << call.args[0] << ", " << call.args[1] << ", "
        << call.args[2] << ", " << call.args[3] << ") rgb(" << int(call.colour.r) << ", " << int(call.colour.g)
-       << ", " << int(call.colour.b) << ") width " << call.penWidth << " style "
+       << ", " << int(call.colour.b) << ") \"" << call.text << "\" width " << call.penWidth << " style "
        << static_cast<int>(call.penStyle) << (call.visible ? " visible" : "");
     return os;
 }
@@ -49,6 +51,11 @@ public:
     void Circle(float x, float y, float radius, Colour colour) override
     {
         record(Kind::Circle, {x, y, radius, 0}, colour);
+    }
+    void Print(float x, float y, std::string_view text, Colour colour) override
+    {
+        record(Kind::Print, {x, y, 0, 0}, colour);
+        calls.back().text = text;
     }
     void Cls() override { record(Kind::Cls); }
     void Refresh() override { record(Kind::Refresh); }

@@ -64,6 +64,7 @@ public:
     QScrollBar *hscroll1() const { return form.findChild<QScrollBar *>(QStringLiteral("HScroll1")); }
     PictureBox *picture1() const { return form.findChild<PictureBox *>(QStringLiteral("Picture1")); }
     PictureBox *picture2() const { return form.findChild<PictureBox *>(QStringLiteral("Picture2")); }
+    PictureBox *loupe() const { return form.findChild<PictureBox *>(QStringLiteral("Loupe")); }
     QLabel *label2() const { return form.findChild<QLabel *>(QStringLiteral("Label2")); }
     QLabel *label3() const { return form.findChild<QLabel *>(QStringLiteral("Label3")); }
     const QImage &bench() const { return picture1()->image(); }
@@ -193,18 +194,23 @@ public:
                label3()->isVisible() && picture2()->isVisible() && !benchIsEmpty();
     }
 
-    // Whether both pictures equal those a fresh redraw of the window's state
-    // paints on pictures of the same size.
+    // Whether the pictures (the bench, the strip and the loupe) equal those
+    // a fresh redraw of the window's state paints on pictures of the same
+    // size, zoom and typeface.
     bool picturesMatchAFreshRedraw()
     {
         BenchState state = form.state();
-        m_freshBench.resize(picture1()->size());
-        m_freshStrip.resize(picture2()->size());
+        for (auto [fresh, shown] : {std::pair{&m_freshBench, picture1()}, std::pair{&m_freshStrip, picture2()},
+                                    std::pair{&m_freshLoupe, loupe()}}) {
+            fresh->setPlace(QRectF(0, 0, shown->Width(), shown->Height()), shown->zoom());
+            fresh->setFont(shown->font());
+        }
         m_freshBench.Scale(-state.HalfWidth, state.HalfHeight, state.HalfWidth, -state.HalfHeight);
         QString label;
         RedrawScene(state, combo2()->ListIndex(), m_freshBench,
-                    {m_freshStrip, [&label](std::string_view text) { label = QString::fromUtf8(text); }});
-        return m_freshBench.image() == bench() && m_freshStrip.image() == strip() && label == label2()->text();
+                    {m_freshStrip, [&label](std::string_view text) { label = QString::fromUtf8(text); }, &m_freshLoupe});
+        return m_freshBench.image() == bench() && m_freshStrip.image() == strip() &&
+               m_freshLoupe.image() == loupe()->image() && label == label2()->text();
     }
 
     // The strip's device-pixel columns that hold a pixel of this colour.
@@ -222,6 +228,7 @@ private:
     // the offscreen platform.
     PictureBox m_freshBench{kBenchBackground};
     PictureBox m_freshStrip{kStripBackground};
+    PictureBox m_freshLoupe{kStripBackground};
     std::unique_ptr<QSignalSpy> m_clears;
     ErrorSink m_windowSink;
 };

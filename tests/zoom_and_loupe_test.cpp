@@ -1,0 +1,200 @@
+// The window for a room and for reading: the zoom keys, every control at its
+// designed place times the zoom, pictures drawn anew at the new size, and the
+// reading loupe shown by the pointer on the strip or by M. Runs on a
+// 1920 x 1080 screen (and again on 3840 x 2160 at twice the pixels).
+#include "control_table.h"
+#include "exactly.h"
+#include "layout_units.h"
+#include "window_probe.h"
+
+#include <QTest>
+
+namespace quorvane {
+
+using testing::WindowProbe;
+
+namespace {
+
+// Whether every control stands at its designed place times the zoom, in its
+// typeface times the zoom, Frame1 centred across at a third of the spare
+// height. Says which does not.
+QString MisplacedControl(WindowProbe &probe)
+{
+    const double zoom = probe.form.zoom();
+    for (const ControlRow &row : kControls) {
+        if (row.kind == ControlKind::Window)
+            continue;
+        QWidget *control = probe.control(QLatin1StringView(row.name));
+        const QRect designed = LayoutToPixels(row.place, probe.form, zoom);
+        if (row.name == std::string_view("Frame1")) {
+            const QWidget &form = probe.form;
+            const QRect centred(QPoint((form.width() - designed.width()) / 2, (form.height() - designed.height()) / 3),
+                                designed.size());
+            if (control->geometry() != centred)
+                return QStringLiteral("Frame1 is not centred");
+        } else if (control->geometry() != designed) {
+            return QStringLiteral("%1 stands at %2,%3 %4x%5")
+                .arg(QLatin1StringView(row.name))
+                .arg(control->x())
+                .arg(control->y())
+                .arg(control->width())
+                .arg(control->height());
+        }
+        const double designedPoints = row.typeFace == TypeFace::Window ? 13.5 : 8.25;
+        if (row.typeFace != TypeFace::Inherited && control->font().pointSizeF() != designedPoints * zoom)
+            return QStringLiteral("%1's font is %2 points").arg(QLatin1StringView(row.name)).arg(control->font().pointSizeF());
+    }
+    return {};
+}
+
+void PressZoomKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// A picture's columns that hold a pixel of this colour in the given row.
+int CountInRow(const QImage &image, int y, QColor colour)
+{
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x)
+        count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+class ZoomAndLoupeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsAtTheDesignedSize()
+    {
+        WindowProbe probe;
+        QCOMPARE_EXACTLY(probe.form.zoom(), 1);
+        QCOMPARE(MisplacedControl(probe), QString());
+        QVERIFY(!probe.loupe()->isVisible());
+    }
+
+    void keysStepTheZoomUpToTheScreenAndBack()
+    {
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        probe.hscroll1()->setValue(98);
+        probe.hscroll1()->setFocus();
+        const double fit = probe.form.fitZoom();
+        // 1920 x 1080 is 1.95 times the frame's height.
+        QVERIFY2(fit > 1.9 && fit < 1.96, qPrintable(QString::number(fit)));
+
+        const struct {
+            Qt::Key key;
+            double zoom;
+        } steps[] = {{Qt::Key_Plus, 1.1},  {Qt::Key_Plus, 1.25},  {Qt::Key_Equal, 1.5}, {Qt::Key_Plus, 1.75},
+                     {Qt::Key_Plus, fit},  {Qt::Key_Plus, fit},   {Qt::Key_Minus, 1.75}, {Qt::Key_0, 1},
+                     {Qt::Key_Minus, 0.9}, {Qt::Key_Minus, 0.8}, {Qt::Key_0, 1}};
+        for (const auto &step : steps) {
+            PressZoomKey(step.key);
+            QCOMPARE_EXACTLY(probe.form.zoom(), step.zoom);
+            QCOMPARE(MisplacedControl(probe), QString());
+            QVERIFY(probe.picturesMatchAFreshRedraw());
+        }
+        PressZoomKey(Qt::Key_F11, Qt::NoModifier);
+        QCOMPARE_EXACTLY(probe.form.zoom(), fit);
+        QCOMPARE(MisplacedControl(probe), QString());
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+        // The frame fits the screen, and the prism is where it was.
+        QVERIFY(probe.form.rect().contains(probe.control(QStringLiteral("Frame1"))->geometry()));
+        QCOMPARE(probe.hscroll1()->value(), 98);
+    }
+
+    void picturesAreDrawnAnewNotStretched_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("half") << 0.5;
+        QTest::newRow("one and a quarter") << 1.25;
+        QTest::newRow("twice") << 2.0;
+    }
+
+    void picturesAreDrawnAnewNotStretched()
+    {
+        QFETCH(double, zoom);
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 1));
+        QVERIFY(probe.pickFromList(probe.combo1(), 3));
+        probe.hscroll1()->setValue(90);
+        probe.resetRedrawCount();
+        probe.form.setZoom(zoom);
+        QCOMPARE(probe.redraws(), 1);
+        QCOMPARE(MisplacedControl(probe), QString());
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+        // The bench keeps its bench units; the pen grows with the zoom: the
+        // 5-pixel beam is 5 times the zoom wide (never under one pixel).
+        QCOMPARE_EXACTLY(probe.picture1()->Width(), 8535);
+        QCOMPARE_EXACTLY(probe.picture1()->Height(), 7695);
+        const QImage &bench = probe.bench();
+        const int column = qRound(bench.width() * (-3000 + 4267.5) / 8535);
+        int white = 0;
+        for (int y = 0; y < bench.height(); ++y)
+            white += bench.pixelColor(column, y).lightness() > 100;
+        const double expected = qRound(5 * zoom) * bench.devicePixelRatio();
+        QVERIFY2(white >= expected && white <= expected + bench.devicePixelRatio(), qPrintable(QString::number(white)));
+    }
+
+    void zoomWhileWaitingDrawsNothing()
+    {
+        WindowProbe probe;
+        probe.form.setZoom(1.5);
+        QCOMPARE(probe.redraws(), 0);
+        QCOMPARE(MisplacedControl(probe), QString());
+        QVERIFY(probe.isWaitingForAPrism());
+        // The first prism is drawn at the zoom.
+        QVERIFY(probe.pickFromList(probe.combo2(), 2));
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+    }
+
+    void loupeShowsWhileThePointerRestsOnTheStrip()
+    {
+        WindowProbe probe;
+        QEvent enter(QEvent::Enter);
+        QEvent leave(QEvent::Leave);
+        // No strip to rest on before a prism is picked.
+        QApplication::sendEvent(probe.picture2(), &enter);
+        QVERIFY(!probe.loupe()->isVisible());
+        QApplication::sendEvent(probe.picture2(), &leave);
+
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        QVERIFY(!probe.loupe()->isVisible());
+        QApplication::sendEvent(probe.picture2(), &enter);
+        QVERIFY(probe.loupe()->isVisible());
+        QApplication::sendEvent(probe.picture2(), &leave);
+        QVERIFY(!probe.loupe()->isVisible());
+    }
+
+    void mTogglesTheLoupeOutsideTheLists()
+    {
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        // In a list's text, M is a letter typed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+        QVERIFY(!probe.loupe()->isVisible());
+        QTest::mouseClick(probe.command1(), Qt::LeftButton); // the focus goes to the scroll bar
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+        QVERIFY(probe.loupe()->isVisible());
+        // It follows the mark as the prism turns.
+        for (int step = 0; step < 38; ++step)
+            QTest::keyClick(probe.hscroll1(), Qt::Key_Right);
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+        const QImage &loupe = probe.loupe()->image();
+        QVERIFY(CountInRow(loupe, loupe.height() / 2, QColor(255, 0, 0)) > 0);
+        // The pointer leaving the strip does not hide what M showed.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(probe.picture2(), &leave);
+        QVERIFY(probe.loupe()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+        QVERIFY(!probe.loupe()->isVisible());
+    }
+};
+
+} // namespace quorvane
+
+QTEST_MAIN(quorvane::ZoomAndLoupeTest)
+#include "zoom_and_loupe_test.moc"
