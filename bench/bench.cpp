@@ -197,7 +197,7 @@ void Floor(benchmark::State &run, Zoom zoom)
 
 void ScrollStep(benchmark::State &run, Zoom zoom)
 {
-    Form1 form([] { return 0.5; });
+    Form1 form([] { return kSampleCount / 2; });
     form.show();
     auto *prisms = form.findChild<ListCombo *>(QStringLiteral("Combo2"));
     auto *scrollBar = form.findChild<QScrollBar *>(QStringLiteral("HScroll1"));

@@ -127,11 +127,11 @@ private slots:
     void glassDiffersFromRunToRun()
     {
         // Two generators seeded from the clock a moment apart.
-        const double first = ClockSeededRandom();
-        const double second = ClockSeededRandom();
-        QVERIFY(first >= 0 && first < 1);
-        QVERIFY(second >= 0 && second < 1);
+        const std::uint32_t first = ClockSeededSample();
+        const std::uint32_t second = ClockSeededSample();
+        QVERIFY(first < kSampleCount && second < kSampleCount);
         QVERIFY(first != second);
+        QVERIFY(SampleRandom(first) >= 0 && SampleRandom(first) < 1);
     }
 
     void prismPickMovesTheWindowToItsSecondState()

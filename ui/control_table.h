@@ -78,6 +78,11 @@ inline constexpr ControlRow kControls[] = {
      .typeFace = TypeFace::Small,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Controls"),
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "Prism, line, reset and quit")},
+    // The run's sample code, small, in the frame's empty space under the
+    // panel; the code is filled in at start-up.
+    {.name = "SampleLabel", .kind = ControlKind::Label, .container = "Frame1", .place = {120, 4935, 2775, 255},
+     .typeFace = TypeFace::Small, .text = QT_TRANSLATE_NOOP("Form1", "Sample %1"),
+     .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The code of this sample's glass, for the lab sheet")},
     {.name = "PrismListLabel", .kind = ControlKind::Label, .container = "Frame2", .place = {0, 1680, 2775, 480},
      .text = QT_TRANSLATE_NOOP("Form1", "Prism"), .shown = false, .names = "Combo2"},
     {.name = "LineListLabel", .kind = ControlKind::Label, .container = "Frame2", .place = {0, 3840, 2775, 480},

@@ -2,6 +2,7 @@
 
 #include "control_table.h"
 #include "error_box.h"
+#include "help_window.h"
 #include "layout_units.h"
 #include "list_combo.h"
 #include "picture_box.h"
@@ -21,8 +22,6 @@
 #include <QShortcut>
 
 #include <algorithm>
-#include <chrono>
-#include <random>
 
 namespace quorvane {
 
@@ -122,15 +121,7 @@ double FitZoom(QSize area, const QPaintDevice &device)
     return zoom;
 }
 
-double ClockSeededRandom()
-{
-    std::mt19937 generator(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
-    // 32 random bits over 2^32: always below 1.
-    return generator() / 4294967296.0;
-}
-
-Form1::Form1(const std::function<double()> &drawRandom, QWidget *parent)
+Form1::Form1(const std::function<std::uint32_t()> &drawSample, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     static const bool announcedAsAWindow = (QAccessible::installFactory(AccessibleWindow), true);
@@ -142,7 +133,7 @@ Form1::Form1(const std::function<double()> &drawRandom, QWidget *parent)
         QMessageBox::critical(this, QStringLiteral("Quorvane"),
                               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok);
     });
-    Load(drawRandom);
+    Load(drawSample);
 }
 
 Form1::~Form1()
@@ -183,6 +174,7 @@ void Form1::createControls()
     m_hscroll1 = findChild<RotationScrollBar *>(QStringLiteral("HScroll1"));
     m_label3 = findChild<QLabel *>(QStringLiteral("Label3"));
     m_loupe = findChild<PictureBox *>(QStringLiteral("Loupe"));
+    m_sampleLabel = findChild<QLabel *>(QStringLiteral("SampleLabel"));
     m_picture2->installEventFilter(this);
 
     connect(m_combo2, &ListCombo::Click, this, &Form1::Combo2Click);
@@ -226,6 +218,22 @@ void Form1::addShortcuts()
     add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoom(1); });
     add(QKeySequence(Qt::Key_F11), [this] { setZoom(fitZoom()); });
     add(QKeySequence(Qt::Key_M), &Form1::toggleLoupe);
+    add(QKeySequence::HelpContents, &Form1::showHelp);
+}
+
+QString Form1::sampleCode() const
+{
+    return QString::fromStdString(SampleCode(m_sample));
+}
+
+void Form1::showHelp()
+{
+    // One help window, kept for the next F1 once closed.
+    if (!m_help)
+        m_help = new HelpWindow(sampleCode(), this);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 // Every control at its place in layout units, in its typeface, times the
@@ -308,7 +316,7 @@ void Form1::setFocusOrder()
                     findChild<QWidget *>(QLatin1StringView(cycle[i]->name)));
 }
 
-void Form1::Load(const std::function<double()> &drawRandom)
+void Form1::Load(const std::function<std::uint32_t()> &drawSample)
 {
     // As large as the screen: given the screen's geometry, because a request
     // for full screen alone is ignored where no window manager acts on it.
@@ -318,7 +326,9 @@ void Form1::Load(const std::function<double()> &drawRandom)
 
     InitBenchSize(m_state, m_picture1->Width(), m_picture1->Height());
     m_picture1->Scale(-m_state.HalfWidth, m_state.HalfHeight, m_state.HalfWidth, -m_state.HalfHeight);
-    InitGlass(m_state, drawRandom());
+    m_sample = drawSample();
+    InitGlass(m_state, SampleRandom(m_sample));
+    m_sampleLabel->setText(FormText(ControlNamed("SampleLabel").text).arg(sampleCode()));
 
     // Picking a prism is the first thing to do: the keyboard starts there,
     // with the list's text selected so that the focus shows.

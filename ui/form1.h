@@ -10,16 +10,19 @@
 // the instruction hidden or disabled, nothing drawn); the first prism picked
 // makes them usable, and it stays so until the program ends.
 //
-// Beside the designed window: a reading loupe over the bench that shows the
-// scale around the mark magnified, while the pointer rests on the strip or
-// after M; and a zoom of the whole window for a room (Ctrl+Plus, Ctrl+Minus,
-// Ctrl+0 for the designed size, F11 to fit the frame to the screen).
+// Beside the designed window: the run's sample code, small under the panel; a
+// reading loupe over the bench that shows the scale around the mark
+// magnified, while the pointer rests on the strip or after M; a zoom of the
+// whole window for a room (Ctrl+Plus, Ctrl+Minus, Ctrl+0 for the designed
+// size, F11 to fit the frame to the screen); and a help window on F1.
 #pragma once
 
 #include "bench_state.h"
+#include "sample_code.h"
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class QLabel;
@@ -27,14 +30,11 @@ class QPushButton;
 
 namespace quorvane {
 
+class HelpWindow;
 class ListCombo;
 class PictureBox;
 class RotationScrollBar;
 struct ControlRow;
-
-// Seeds a pseudo-random generator from the clock and draws one number r,
-// 0 <= r < 1.
-double ClockSeededRandom();
 
 // The largest zoom at which the window's frame fits an area of this size on
 // the device (its whole pixels included).
@@ -47,12 +47,14 @@ public:
     // The steps of Ctrl+Plus and Ctrl+Minus; 1 is the designed size.
     static constexpr double kZoomSteps[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4};
 
-    // drawRandom gives the one random number r, 0 <= r < 1, that makes this
-    // run's glass.
-    explicit Form1(const std::function<double()> &drawRandom = ClockSeededRandom, QWidget *parent = nullptr);
+    // drawSample gives this run's sample, whose number r (0 <= r < 1) makes
+    // the glass: a new one from the clock, or the one a code named.
+    explicit Form1(const std::function<std::uint32_t()> &drawSample = ClockSeededSample, QWidget *parent = nullptr);
     ~Form1() override;
 
     const BenchState &state() const { return m_state; }
+    // This run's sample code, as shown: "K7Q-2MX".
+    QString sampleCode() const;
 
     // The window's contents are this many times their designed size.
     double zoom() const { return m_zoom; }
@@ -71,7 +73,7 @@ private:
     void placeControls();
     void centreFrame();
     void setFocusOrder();
-    void Load(const std::function<double()> &drawRandom);
+    void Load(const std::function<std::uint32_t()> &drawSample);
 
     void Combo2Click();
     void Combo1Click();
@@ -85,8 +87,10 @@ private:
     void zoomOut();
     void toggleLoupe();
     void showOrHideLoupe();
+    void showHelp();
 
     BenchState m_state;
+    std::uint32_t m_sample = 0;
     bool m_prismChosen = false;
     double m_zoom = 1;
     bool m_loupeByKey = false;
@@ -103,6 +107,8 @@ private:
     RotationScrollBar *m_hscroll1 = nullptr;
     QLabel *m_label3 = nullptr;
     PictureBox *m_loupe = nullptr;
+    QLabel *m_sampleLabel = nullptr;
+    HelpWindow *m_help = nullptr;
 };
 
 } // namespace quorvane

@@ -1,17 +1,126 @@
 // Quorvane: the minimum-deviation method for measuring the refractive index
 // of a glass prism, as a desktop simulation.
+//
+// The command line is read first, before any window exists: the help, the
+// version and the answer keys need no display. Only then is the window
+// opened; where no display can be opened the program says so in one line.
+#include "answer_key_output.h"
+#include "command_line.h"
 #include "form1.h"
+#include "translations.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using quorvane::CommandLine;
+
+void NameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+}
+
+void Print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Everything the command line asks for that needs no window. Gives the exit
+// status, or nothing when the window is to be shown (with its sample).
+std::optional<int> AnswerWithoutAWindow(int argc, char *argv[], std::optional<std::uint32_t> &sample)
+{
+    QCoreApplication application(argc, argv);
+    NameTheProgram();
+    quorvane::InstallTranslations(application);
+    const CommandLine line = quorvane::ReadCommandLine(QCoreApplication::arguments());
+    switch (line.action) {
+    case CommandLine::Action::PrintHelp:
+        Print(stdout, line.usage);
+        return 0;
+    case CommandLine::Action::PrintVersion:
+        Print(stdout, QStringLiteral("quorvane %1\n").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    case CommandLine::Action::PrintAnswerKeys: {
+        std::vector<quorvane::AnswerKey> keys;
+        for (std::uint32_t keyed : line.keyed)
+            keys.push_back(quorvane::WorkOutAnswerKey(keyed));
+        Print(stdout, line.csv ? quorvane::AnswerKeyCsv(keys) : quorvane::AnswerKeyText(keys));
+        return 0;
+    }
+    case CommandLine::Action::Refuse:
+        Print(stderr, QStringLiteral("quorvane: %1\n").arg(line.refusal));
+        if (line.showUsage)
+            Print(stderr, line.usage);
+        return 2;
+    case CommandLine::Action::ShowWindow:
+        sample = line.sample;
+        return std::nullopt;
+    }
+    return 2;
+}
+
+// While the application object opens the display, Qt's messages are held
+// back: if it cannot, Qt would abort after a warning; instead the program
+// says in one line why and ends with status 1. If it can, the held messages
+// go on as usual.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        // The platform's first complaint says why ("could not connect to
+        // display :5"); Qt's fatal message only that it gave up.
+        QString reason = (heldMessages.empty() ? text : heldMessages.front().text).section(QLatin1Char('\n'), 0, 0);
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            reason = QCoreApplication::translate("main", "no display is set (DISPLAY is empty)");
+        Print(stderr, QStringLiteral("quorvane: %1\n")
+                          .arg(QCoreApplication::translate("main", "cannot open a display for the window: %1")
+                                   .arg(reason.trimmed())));
+        std::_Exit(1);
+    }
+    heldMessages.push_back({type, context.file, context.function, context.category, context.line, text});
+}
+
+void PassOnHeldMessages(QtMessageHandler handler)
+{
+    for (const HeldMessage &held : heldMessages) {
+        const QMessageLogContext context(held.file.constData(), held.line, held.function.constData(),
+                                         held.category.constData());
+        handler(held.type, context, held.text);
+    }
+    heldMessages.clear();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quorvane"));
-    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("quorvane"));
+    std::optional<std::uint32_t> sample;
+    if (const std::optional<int> status = AnswerWithoutAWindow(argc, argv, sample))
+        return *status;
 
-    quorvane::Form1 form;
+    const QtMessageHandler usual = qInstallMessageHandler(HoldMessage);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(usual);
+    PassOnHeldMessages(usual);
+    NameTheProgram();
+    QApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+    quorvane::InstallTranslations(application);
+
+    quorvane::Form1 form(sample ? std::function<std::uint32_t()>([sample] { return *sample; })
+                                : std::function<std::uint32_t()>(quorvane::ClockSeededSample));
     form.show();
     return QApplication::exec();
 }

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const qsizetype zoomAt = arguments.indexOf(QStringLiteral("--zoom"));
-    quorvane::Form1 form([] { return 0.5; });
+    quorvane::Form1 form([] { return 0u; });
     if (zoomAt > 0 && zoomAt + 1 < arguments.size())
         form.setZoom(arguments[zoomAt + 1].toDouble());
     QTextStream out(stdout);

@@ -1,5 +1,6 @@
 // The main window on the test's stack, shown and active, with a fixed glass
-// (offset 0.015), and the means to drive it as a user does and to look at it.
+// (the sample of the middle glass, offset 0.015, unless another is given),
+// and the means to drive it as a user does and to look at it.
 // Error messages are recorded instead of shown, and any that appeared fail
 // the test when the probe goes.
 #pragma once
@@ -29,7 +30,11 @@ namespace quorvane::testing {
 
 class WindowProbe {
 public:
-    explicit WindowProbe(double glassRandom = 0.5) : form([glassRandom] { return glassRandom; })
+    // The sample whose r is next below 0.5: its glass offset, in single
+    // precision, is the same as the middle glass's, 0.015.
+    static constexpr std::uint32_t kMiddleGlass = kSampleCount / 2;
+
+    explicit WindowProbe(std::uint32_t sample = kMiddleGlass) : form([sample] { return sample; })
     {
         form.show();
         form.activateWindow();

@@ -1,0 +1,51 @@
+#include "answer_key.h"
+
+#include "sample_code.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace quorvane {
+
+namespace {
+
+// What the student works out, with the true value of pi as a calculator has it.
+double IndexFromMinimum(int apexDegrees, double minimumDeviation)
+{
+    constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+    return std::sin((apexDegrees + minimumDeviation) / 2 * kRadiansPerDegree) /
+           std::sin(apexDegrees / 2.0 * kRadiansPerDegree);
+}
+
+} // namespace
+
+AnswerKey WorkOutAnswerKey(std::uint32_t sample)
+{
+    AnswerKey key;
+    key.sample = sample;
+    const double r = SampleRandom(sample);
+    for (int prism = 0; prism < kPrismCount; ++prism) {
+        auto &minima = key.minima[prism];
+        int origin = 0;
+        for (int position = 0; position <= 120; ++position) {
+            BenchState state = DesignedBench(r);
+            RotateToScrollPosition(state, position);
+            const RayTrace trace = TraceBench(state, prism);
+            if (position == 0) {
+                key.indices = trace.n;
+                origin = ScaleOrigin(trace.n[0], state.ApexAngle);
+            }
+            for (int k = 0; k < kLineCount; ++k) {
+                if (position == 0 || trace.D[k] < minima[k].deviation)
+                    minima[k] = {trace.D[k], position};
+            }
+        }
+        for (LineMinimum &minimum : minima) {
+            minimum.onScale = minimum.deviation >= origin && minimum.deviation <= origin + 10;
+            minimum.indexFromMinimum = IndexFromMinimum(kApexDegrees[prism], minimum.deviation);
+        }
+    }
+    return key;
+}
+
+} // namespace quorvane

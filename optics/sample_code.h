@@ -1,0 +1,53 @@
+// Sample codes: the name of a run's glass, short enough to read aloud and to
+// type, such as K7Q-2MX.
+//
+// A code is six characters from an alphabet without look-alikes (no 0 or O,
+// no 1, I or L): five that stand for a sample number, 0 up to 31^5, and a
+// check character that makes a weighted sum of all six a multiple of 31, so
+// that one mistyped character or two neighbours swapped is refused rather
+// than naming another glass. It is shown in two groups of three; case, dashes
+// and blanks do not matter when it is read.
+//
+// The sample number fixes the random number r = number / 31^5 from which the
+// glass is made (InitGlass), the same on any machine.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+inline constexpr int kCodeLength = 6; // five for the number, one to check
+inline constexpr std::uint32_t kSampleCount = 31u * 31 * 31 * 31 * 31;
+
+// What is wrong with a code that is refused.
+enum class CodeFault { WrongLength, OutsideAlphabet, WrongCheck };
+
+struct CodeReading {
+    std::optional<std::uint32_t> sample; // the sample number, when the code is good
+    CodeFault fault = CodeFault::WrongLength;
+    std::size_t length = 0;  // the characters read, dashes left out
+    char outsideAlphabet = 0; // the first character outside the alphabet
+};
+
+// The code of a sample number (0 <= number < kSampleCount), as it is shown:
+// "K7Q-2MX".
+std::string SampleCode(std::uint32_t sample);
+
+// Reads a code as a person types it: any case, with or without dashes or
+// blanks between the characters.
+CodeReading ReadSampleCode(std::string_view text);
+
+// The random number r, 0 <= r < 1, that makes the sample's glass.
+double SampleRandom(std::uint32_t sample);
+
+// Sample numbers from a pseudo-random generator seeded from the clock: one,
+// or count different ones.
+std::uint32_t ClockSeededSample();
+std::vector<std::uint32_t> ClockSeededSamples(int count);
+
+} // namespace quorvane

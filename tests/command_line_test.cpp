@@ -1,0 +1,150 @@
+// The command line as the program reads it, and the answer keys as it
+// prints them: without a window or a display.
+#include "answer_key_output.h"
+#include "command_line.h"
+#include "sample_code.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+namespace quorvane {
+
+using Action = CommandLine::Action;
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsWhatIsAskedFor_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QList<std::uint32_t>>("samples"); // the window's, or those keyed
+        QTest::addColumn<bool>("csv");
+        const QList<std::uint32_t> none;
+        const std::uint32_t last = kSampleCount - 1;
+        QTest::newRow("nothing: the window") << "" << Action::ShowWindow << none << false;
+        QTest::newRow("a sample") << "--sample 222-222" << Action::ShowWindow << QList<std::uint32_t>{0} << false;
+        QTest::newRow("a sample typed loosely") << "--sample zzzzzm" << Action::ShowWindow << QList{last} << false;
+        QTest::newRow("Qt's own options pass") << "-platform offscreen -style fusion -reverse --sample 222-222"
+                                               << Action::ShowWindow << QList<std::uint32_t>{0} << false;
+        QTest::newRow("help") << "--help" << Action::PrintHelp << none << false;
+        QTest::newRow("short help") << "-h" << Action::PrintHelp << none << false;
+        QTest::newRow("version") << "--version" << Action::PrintVersion << none << false;
+        QTest::newRow("short version") << "-v" << Action::PrintVersion << none << false;
+        QTest::newRow("answer keys") << "--answer-key 222-222 ZZZ-ZZM" << Action::PrintAnswerKeys
+                                     << QList<std::uint32_t>{0, last} << false;
+        QTest::newRow("answer keys as CSV") << "--answer-key --csv ZZZ-ZZM" << Action::PrintAnswerKeys
+                                            << QList{last} << true;
+    }
+
+    void readsWhatIsAskedFor()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(Action, action);
+        QFETCH(QList<std::uint32_t>, samples);
+        QFETCH(bool, csv);
+        const CommandLine line = ReadCommandLine(QStringList{QStringLiteral("quorvane")} +
+                                                 arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        QCOMPARE(line.action, action);
+        QVERIFY2(line.refusal.isEmpty(), qPrintable(line.refusal));
+        QCOMPARE(line.csv, csv);
+        if (action == Action::ShowWindow) {
+            QCOMPARE(line.sample.has_value(), !samples.isEmpty());
+            if (line.sample)
+                QCOMPARE(*line.sample, samples.first());
+        } else {
+            QCOMPARE(QList<std::uint32_t>(line.keyed.begin(), line.keyed.end()), samples);
+        }
+    }
+
+    void newSamplesAreThatManyDifferentCodes()
+    {
+        const CommandLine line = ReadCommandLine({"quorvane", "--new-samples", "30", "--csv"});
+        QCOMPARE(line.action, Action::PrintAnswerKeys);
+        QVERIFY(line.csv);
+        QCOMPARE(line.keyed.size(), std::size_t(30));
+        QCOMPARE(QSet<std::uint32_t>(line.keyed.begin(), line.keyed.end()).size(), 30);
+    }
+
+    void refusesSayingWhy_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("because"); // a part of the one-line refusal
+        QTest::addColumn<bool>("usage");
+        QTest::newRow("an unknown option") << "--bogus" << "Unknown option 'bogus'" << true;
+        QTest::newRow("a sample without its code") << "--sample" << "Missing value after '--sample'" << true;
+        QTest::newRow("a mistyped check") << "--sample 222-223" << "222-223 is not a sample code: its check character"
+                                         << false;
+        QTest::newRow("a code too short") << "--answer-key 222-222 K7Q"
+                                          << "K7Q is not a sample code: a code has 6 characters, this one has 3"
+                                          << false;
+        QTest::newRow("a letter O") << "--answer-key 2O2-222" << "'O' is not one of its characters" << false;
+        QTest::newRow("keys without codes") << "--answer-key" << "needs at least one sample code" << true;
+        QTest::newRow("codes without --answer-key") << "222-222" << "sample codes are given to --answer-key" << true;
+        QTest::newRow("CSV alone") << "--csv" << "--csv goes with" << true;
+        QTest::newRow("no samples") << "--new-samples 0" << "from 1 to 1000" << true;
+        QTest::newRow("samples not a number") << "--new-samples x" << "from 1 to 1000" << true;
+        QTest::newRow("too many samples") << "--new-samples 1001" << "from 1 to 1000" << true;
+        QTest::newRow("a window and keys") << "--sample 222-222 --answer-key 222-222" << "one at a time" << true;
+    }
+
+    void refusesSayingWhy()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, because);
+        QFETCH(bool, usage);
+        const CommandLine line = ReadCommandLine(QStringList{QStringLiteral("quorvane")} +
+                                                 arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        QCOMPARE(line.action, Action::Refuse);
+        QVERIFY2(line.refusal.contains(because), qPrintable(line.refusal));
+        QVERIFY2(!line.refusal.contains(QLatin1Char('\n')), "one line");
+        QCOMPARE(line.showUsage, usage);
+    }
+
+    void helpListsTheProgramsOptionsOnly()
+    {
+        const CommandLine line = ReadCommandLine({"quorvane", "--help"});
+        for (const char *option : {"--sample <code>", "--answer-key", "--new-samples <n>", "--csv", "--help",
+                                   "--version", "refractive index"})
+            QVERIFY2(line.usage.contains(QLatin1String(option)), option);
+        QVERIFY(!line.usage.contains(QLatin1String("platform")));
+    }
+
+    void csvHasOneHeaderAndARowPerSamplePrismAndLine()
+    {
+        const std::vector<AnswerKey> keys{WorkOutAnswerKey(kSampleCount / 2), WorkOutAnswerKey(0)};
+        const QStringList lines = AnswerKeyCsv(keys).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + 2 * 3 * 6);
+        QCOMPARE(lines.first(),
+                 QStringLiteral("code,prism,line,index,min_deviation_deg,min_position,on_scale,index_from_min"));
+        const QRegularExpression row(QStringLiteral(
+            R"(^[2-9A-HJKMNP-Z]{3}-[2-9A-HJKMNP-Z]{3},(60|50|40),(RED|YELLOW|GREEN|BLUE-GREEN|BLUE|PURPLE),)"
+            R"(1\.\d{6},\d{2}\.\d{4},\d{1,3},(yes|no),1\.\d{6}$)"));
+        for (const QString &line : lines.mid(1))
+            QVERIFY2(row.match(line).hasMatch(), qPrintable(line));
+        // The middle glass's 60 degree prism and red line, as measured.
+        QCOMPARE(lines[1], QStringLiteral("%1,60,RED,1.515000,38.4895,98,yes,").arg(QString::fromStdString(
+                                                                                      SampleCode(kSampleCount / 2))) +
+                               QString::number(keys[0].minima[0][0].indexFromMinimum, 'f', 6));
+        QVERIFY(lines[7].startsWith(QStringLiteral("%1,50,RED,").arg(QString::fromStdString(SampleCode(kSampleCount / 2)))));
+        QVERIFY(lines[19].startsWith(QStringLiteral("222-222,60,RED,1.510000,")));
+    }
+
+    void textShowsTheCodeIndicesAndMinimaInDegreesAndMinutes()
+    {
+        const QString text = AnswerKeyText({WorkOutAnswerKey(kSampleCount / 2)});
+        const QString code = QString::fromStdString(SampleCode(kSampleCount / 2));
+        QVERIFY(text.startsWith(QStringLiteral("Sample ") + code + QLatin1Char('\n')));
+        QVERIFY(text.contains(QStringLiteral("RED 1.515000, YELLOW 1.522000")));
+        // 38.4895 degrees: 38 degrees and 29.4 minutes, at position 98.
+        const QRegularExpression red(QStringLiteral(R"(\n60°\s+RED\s+1\.515000\s+38°29\.4′\s+98\s+yes\s+1\.51)"));
+        QVERIFY2(red.match(text).hasMatch(), qPrintable(text));
+        QCOMPARE(text.count(QLatin1Char('\n')), 2 + 1 + 18);
+    }
+};
+
+} // namespace quorvane
+
+QTEST_GUILESS_MAIN(quorvane::CommandLineTest)
+#include "command_line_test.moc"

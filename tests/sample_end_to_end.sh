@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A sample code from the class list, its answer key, and the real window
+# started with it, driven with real key presses: with the 60 degree prism and
+# the GREEN line turned to the key's position, the mark stands at the key's
+# minimum deviation. A second start with the same code and the same actions
+# shows the very same window.
+#
+# Usage: sample_end_to_end.sh PROGRAM [SCREENSHOT_FOLDER]
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+
+program=$(realpath "$1")
+shots=${2:-$x_session_work/shots}
+mkdir -p "$shots"
+
+code=$("$program" --new-samples 1 --csv | sed -n 2p | cut -d, -f1)
+IFS=, read -r _ _ _ _ deviation position on_scale _ < <("$program" --answer-key --csv "$code" | grep ",60,GREEN,")
+echo "sample $code: GREEN's minimum $deviation degrees at position $position (on the scale: $on_scale)"
+[[ $on_scale == yes ]] || fail "the 60 degree prism's GREEN minimum is off its scale"
+
+start_xvfb -nolisten tcp
+
+# measure SHOT: picks the 60 degree prism and GREEN from the keyboard, turns
+# the prism to the key's position and takes a screenshot.
+measure() {
+    start_program "$program" --sample "$code"
+    key Down # the keyboard starts on the prism list: its first prism
+    open_list $(arrow_of Combo1)
+    key Down Down Return
+    click $(centre_of Command1)
+    for _ in $(seq $((position - 60))); do
+        xdotool key Right
+    done
+    xdotool mousemove --sync $(centre_of Label1)
+    sleep 0.5
+    import -window root "$shots/$1.png"
+    quit_and_check
+}
+
+measure first
+read -r strip_x strip_y strip_width strip_height <<<"${place[Picture2]}"
+columns=$(convert "$shots/first.png" -crop "${strip_width}x${strip_height}+${strip_x}+${strip_y}" +repage txt:- |
+    grep '#00FF00' | cut -d, -f1 | sort -nu || true)
+[[ -n $columns ]] || fail "no GREEN mark on the strip"
+# The scale of the 60 degree prism runs from 36 to 46 degrees.
+expected=$(awk -v d="$deviation" -v w="$strip_width" 'BEGIN { printf "%.2f", (d - 36) / 10 * w }')
+for column in $columns; do
+    awk -v c="$column" -v e="$expected" 'BEGIN { exit !(c + 0.5 - e <= 1.5 && e - c - 0.5 <= 1.5) }' ||
+        fail "GREEN mark at strip column $column, the key's minimum at $expected"
+done
+echo "GREEN mark at strip columns" $columns "(the key's minimum at $expected)"
+
+measure second
+read -r x y width height <<<"${place[Frame1]}"
+[[ $(convert "$shots/first.png" -crop "${width}x${height}+${x}+${y}" +repage rgb:- | md5sum) == \
+    "$(convert "$shots/second.png" -crop "${width}x${height}+${x}+${y}" +repage rgb:- | md5sum)" ]] ||
+    fail "two starts with the same code and the same actions look different"
+echo PASS

@@ -1,0 +1,118 @@
+// The window and its sample: the code shown, the same glass from the same
+// code, the mark where the answer key says, and the help window.
+#include "answer_key.h"
+#include "control_table.h"
+#include "help_window.h"
+#include "image_columns.h"
+#include "window_probe.h"
+
+#include <QTest>
+#include <QTextBrowser>
+
+namespace quorvane {
+
+using testing::WindowProbe;
+
+class SampleWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheRunsCodeSmallInTheFramesEmptySpace()
+    {
+        WindowProbe probe(0);
+        auto *label = qobject_cast<QLabel *>(probe.control(QStringLiteral("SampleLabel")));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Sample 222-222"));
+        QCOMPARE(probe.form.sampleCode(), QStringLiteral("222-222"));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->font().pointSizeF(), 8.25);
+        // It moves and covers none of the designed controls.
+        for (const char *name : {"Frame2", "Picture1", "HScroll1", "Label3"}) {
+            const QWidget *control = probe.control(QLatin1StringView(name));
+            QVERIFY2(!label->geometry().intersects(control->geometry()), name);
+        }
+        QVERIFY(probe.control(QStringLiteral("Frame1"))->rect().contains(label->geometry()));
+    }
+
+    void sameCodeAndSameActionsDrawTheSamePictures()
+    {
+        const std::uint32_t sample = 12345678;
+        const auto act = [](WindowProbe &probe) {
+            QVERIFY(probe.pickFromList(probe.combo2(), 1));
+            QVERIFY(probe.pickFromList(probe.combo1(), 4));
+            probe.hscroll1()->setValue(91);
+        };
+        WindowProbe first(sample);
+        act(first);
+        const QImage bench = first.bench().copy();
+        const QImage strip = first.strip().copy();
+        WindowProbe second(sample);
+        act(second);
+        QCOMPARE(second.form.state().GlassOffset, first.form.state().GlassOffset);
+        QCOMPARE(second.bench(), bench);
+        QCOMPARE(second.strip(), strip);
+        // Another code is another glass.
+        WindowProbe other(sample + 1000000);
+        act(other);
+        QVERIFY(other.form.state().GlassOffset != first.form.state().GlassOffset);
+        QVERIFY(other.strip() != strip);
+    }
+
+    void markStandsWhereTheAnswerKeySaysTheMinimumIs_data()
+    {
+        QTest::addColumn<int>("prism");
+        QTest::addColumn<int>("line");
+        QTest::newRow("60 degrees, RED") << 0 << 0;
+        QTest::newRow("60 degrees, PURPLE") << 0 << 5;
+        QTest::newRow("50 degrees, GREEN") << 1 << 2;
+        QTest::newRow("40 degrees, BLUE") << 2 << 4;
+    }
+
+    void markStandsWhereTheAnswerKeySaysTheMinimumIs()
+    {
+        QFETCH(int, prism);
+        QFETCH(int, line);
+        const std::uint32_t sample = 20261213;
+        const LineMinimum minimum = WorkOutAnswerKey(sample).minima[prism][line];
+        WindowProbe probe(sample);
+        QVERIFY(probe.pickFromList(probe.combo2(), prism));
+        QVERIFY(probe.pickFromList(probe.combo1(), line));
+        probe.hscroll1()->setValue(minimum.position);
+        const QList<int> columns = probe.stripColumnsOf(ToQColor(kMarkerColours[line]));
+        QVERIFY(!columns.isEmpty());
+        for (int column : columns)
+            QVERIFY2(qAbs(column + 0.5 - probe.stripColumnOf(minimum.deviation)) <= 1.5,
+                     qPrintable(QString::number(column)));
+        // A step either way, the mark stands further along the scale.
+        for (int step : {-1, 1}) {
+            probe.hscroll1()->setValue(minimum.position + step);
+            for (int column : probe.stripColumnsOf(ToQColor(kMarkerColours[line])))
+                QVERIFY(column + 1.5 >= probe.stripColumnOf(minimum.deviation));
+        }
+    }
+
+    void f1ShowsHelpWithTheCodeAndNoAnswer()
+    {
+        WindowProbe probe(0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        auto *help = probe.form.findChild<HelpWindow *>();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        const QString text = help->findChild<QTextBrowser *>()->toPlainText();
+        for (const char *expected : {"minimum deviation", "to the right", "Sample 222-222", "quorvane --sample 222-222",
+                                     "F11", "Ctrl+0", "loupe"})
+            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+        // No index and no formula: the method is the teacher's.
+        for (const char *answer : {"1.5", "sin", "n =", "="})
+            QVERIFY2(!text.contains(QLatin1String(answer)), answer);
+        // F1 again shows the same window.
+        help->close();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(probe.form.findChildren<HelpWindow *>().size(), 1);
+    }
+};
+
+} // namespace quorvane
+
+QTEST_MAIN(quorvane::SampleWindowTest)
+#include "sample_window_test.moc"

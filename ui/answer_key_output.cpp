@@ -1,0 +1,104 @@
+#include "answer_key_output.h"
+
+#include "control_table.h"
+#include "sample_code.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+QString Translated(const char *source)
+{
+    return QCoreApplication::translate("AnswerKey", source);
+}
+
+QString Fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+// 38.4895 as 38°29.4′: whole degrees and minutes of arc to a tenth.
+QString DegreesAndMinutes(double degrees)
+{
+    double whole = std::floor(degrees);
+    double minutes = std::round((degrees - whole) * 600) / 10;
+    if (minutes >= 60) {
+        whole += 1;
+        minutes -= 60;
+    }
+    return QStringLiteral("%1°%2′").arg(whole, 0, 'f', 0).arg(minutes, 4, 'f', 1, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString AnswerKeyText(const std::vector<AnswerKey> &keys)
+{
+    QString text;
+    for (const AnswerKey &key : keys) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += Translated("Sample %1").arg(QString::fromStdString(SampleCode(key.sample))) + QLatin1Char('\n');
+        QStringList indices;
+        for (int k = 0; k < kLineCount; ++k)
+            indices << QCoreApplication::translate("Form1", kLineEntries[k]) + QLatin1Char(' ') + Fixed(key.indices[k], 6);
+        text += Translated("Refractive indices: %1").arg(indices.join(QStringLiteral(", "))) + QLatin1Char('\n');
+        const QStringList header{Translated("Prism"), Translated("Line"), Translated("Index"),
+                                 Translated("Minimum deviation"), Translated("Position"), Translated("On the scale"),
+                                 Translated("Index from the minimum")};
+        QList<QStringList> rows{header};
+        for (int prism = 0; prism < kPrismCount; ++prism) {
+            for (int k = 0; k < kLineCount; ++k) {
+                const LineMinimum &minimum = key.minima[prism][k];
+                rows << QStringList{QStringLiteral("%1°").arg(kApexDegrees[prism]),
+                                    QCoreApplication::translate("Form1", kLineEntries[k]),
+                                    Fixed(key.indices[k], 6),
+                                    DegreesAndMinutes(minimum.deviation),
+                                    QString::number(minimum.position),
+                                    minimum.onScale ? Translated("yes") : Translated("no"),
+                                    Fixed(minimum.indexFromMinimum, 6)};
+            }
+        }
+        // Columns as wide as their widest cell, two blanks apart.
+        QList<qsizetype> widths(header.size(), 0);
+        for (const QStringList &row : rows)
+            for (qsizetype column = 0; column < row.size(); ++column)
+                widths[column] = std::max(widths[column], row[column].size());
+        for (const QStringList &row : rows) {
+            QString line;
+            for (qsizetype column = 0; column < row.size(); ++column)
+                line += row[column].leftJustified(widths[column] + 2);
+            text += line.trimmed() + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+QString AnswerKeyCsv(const std::vector<AnswerKey> &keys)
+{
+    QString csv = QStringLiteral("code,prism,line,index,min_deviation_deg,min_position,on_scale,index_from_min\n");
+    for (const AnswerKey &key : keys) {
+        const QString code = QString::fromStdString(SampleCode(key.sample));
+        for (int prism = 0; prism < kPrismCount; ++prism) {
+            for (int k = 0; k < kLineCount; ++k) {
+                const LineMinimum &minimum = key.minima[prism][k];
+                csv += QStringList{code,
+                                   QString::number(kApexDegrees[prism]),
+                                   QString::fromLatin1(kLineEntries[k]),
+                                   Fixed(key.indices[k], 6),
+                                   Fixed(minimum.deviation, 4),
+                                   QString::number(minimum.position),
+                                   minimum.onScale ? QStringLiteral("yes") : QStringLiteral("no"),
+                                   Fixed(minimum.indexFromMinimum, 6)}
+                           .join(QLatin1Char(','));
+                csv += QLatin1Char('\n');
+            }
+        }
+    }
+    return csv;
+}
+
+} // namespace quorvane

@@ -1,0 +1,153 @@
+#include "command_line.h"
+
+#include "sample_code.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace quorvane {
+
+namespace {
+
+QString Translated(const char *source)
+{
+    return QCoreApplication::translate("CommandLine", source);
+}
+
+// Qt's own options for the window (QGuiApplication's and QApplication's):
+// accepted here and left for the window, not shown in the help.
+void AcceptQtWindowOptions(QCommandLineParser &parser)
+{
+    static const char *const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                            "qwindowgeometry", "geometry", "qwindowtitle", "title",
+                                            "qwindowicon", "icon", "display", "name", "session", "style",
+                                            "stylesheet", "qmljsdebugger", "visual", "ncols"};
+    static const char *const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "cmap"};
+    for (const char *name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// Reads one sample code, or says in one line why it is refused.
+std::optional<std::uint32_t> ReadCode(const QString &text, QString &refusal)
+{
+    const CodeReading reading = ReadSampleCode(text.toStdString());
+    if (reading.sample)
+        return reading.sample;
+    switch (reading.fault) {
+    case CodeFault::WrongLength:
+        refusal = Translated("%1 is not a sample code: a code has %2 characters, this one has %3")
+                      .arg(text)
+                      .arg(kCodeLength)
+                      .arg(reading.length);
+        break;
+    case CodeFault::OutsideAlphabet:
+        refusal = Translated("%1 is not a sample code: '%2' is not one of its characters (%3)")
+                      .arg(text, QString::fromLatin1(&reading.outsideAlphabet, 1),
+                           QString::fromLatin1(kCodeAlphabet.data(), kCodeAlphabet.size()));
+        break;
+    case CodeFault::WrongCheck:
+        refusal = Translated("%1 is not a sample code: its check character does not match, a character is "
+                             "mistyped")
+                      .arg(text);
+        break;
+    }
+    return std::nullopt;
+}
+
+CommandLine Refused(CommandLine line, const QString &refusal, bool showUsage)
+{
+    line.action = CommandLine::Action::Refuse;
+    line.refusal = refusal;
+    line.showUsage = showUsage;
+    return line;
+}
+
+} // namespace
+
+CommandLine ReadCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        Translated("Measure a glass prism's refractive index by the minimum-deviation method."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption sample(QStringLiteral("sample"),
+                                    Translated("Start with the glass of this sample code instead of a new one."),
+                                    Translated("code"));
+    const QCommandLineOption answerKey(QStringLiteral("answer-key"),
+                                       Translated("Print the answer keys of the sample codes given, without a "
+                                                  "window."));
+    const QCommandLineOption newSamples(QStringLiteral("new-samples"),
+                                        Translated("Print n new sample codes with their answer keys, for a "
+                                                   "class."),
+                                        Translated("n"));
+    const QCommandLineOption csv(QStringLiteral("csv"), Translated("Print the answer keys as CSV."));
+    parser.addOptions({sample, answerKey, newSamples, csv});
+    parser.addPositionalArgument(Translated("codes"), Translated("With --answer-key: the sample codes."),
+                                 Translated("[codes...]"));
+    AcceptQtWindowOptions(parser);
+
+    CommandLine line;
+    line.usage = parser.helpText();
+    if (!parser.parse(arguments))
+        return Refused(line, parser.errorText(), true);
+    if (parser.isSet(help)) {
+        line.action = CommandLine::Action::PrintHelp;
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = CommandLine::Action::PrintVersion;
+        return line;
+    }
+
+    const QStringList codes = parser.positionalArguments();
+    const int keyRequests = int(parser.isSet(answerKey)) + int(parser.isSet(newSamples));
+    if (keyRequests > 1 || (keyRequests > 0 && parser.isSet(sample)))
+        return Refused(line, Translated("--sample, --answer-key and --new-samples go one at a time"), true);
+    if (!codes.isEmpty() && !parser.isSet(answerKey))
+        return Refused(line, Translated("sample codes are given to --answer-key"), true);
+    if (parser.isSet(csv) && keyRequests == 0)
+        return Refused(line, Translated("--csv goes with --answer-key or --new-samples"), true);
+    line.csv = parser.isSet(csv);
+
+    QString refusal;
+    if (parser.isSet(sample)) {
+        line.sample = ReadCode(parser.value(sample), refusal);
+        return line.sample ? line : Refused(line, refusal, false);
+    }
+    if (parser.isSet(answerKey)) {
+        if (codes.isEmpty())
+            return Refused(line, Translated("--answer-key needs at least one sample code"), true);
+        for (const QString &code : codes) {
+            const std::optional<std::uint32_t> read = ReadCode(code, refusal);
+            if (!read)
+                return Refused(line, refusal, false);
+            line.keyed.push_back(*read);
+        }
+        line.action = CommandLine::Action::PrintAnswerKeys;
+        return line;
+    }
+    if (parser.isSet(newSamples)) {
+        constexpr int kMostSamples = 1000;
+        bool number = false;
+        const int count = parser.value(newSamples).toInt(&number);
+        if (!number || count < 1 || count > kMostSamples)
+            return Refused(line, Translated("--new-samples takes a number of samples from 1 to %1").arg(kMostSamples),
+                           true);
+        line.keyed = ClockSeededSamples(count);
+        line.action = CommandLine::Action::PrintAnswerKeys;
+        return line;
+    }
+    return line;
+}
+
+} // namespace quorvane

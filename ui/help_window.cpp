@@ -1,0 +1,68 @@
+#include "help_window.h"
+
+#include <QDialogButtonBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+HelpWindow::HelpWindow(const QString &sampleCode, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(tr("Quorvane: how to measure"));
+    auto *text = new QTextBrowser(this);
+    text->setObjectName(QStringLiteral("HelpText"));
+    text->setHtml(helpText(sampleCode));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    resize(620, 640);
+}
+
+QString HelpWindow::helpText(const QString &sampleCode)
+{
+    const QString keys[][2] = {
+        {tr("Left, Right"), tr("turn the prism half a degree (when the scroll bar has the focus)")},
+        {tr("Tab, Shift+Tab"), tr("move between the lists, the buttons and the scroll bar")},
+        {tr("F4 or Alt+Down"), tr("open a list; the arrow keys pick in it")},
+        {tr("Enter, Return, Space"), tr("press the button that has the focus")},
+        {tr("M"), tr("show or hide the loupe (outside the lists)")},
+        {tr("Ctrl+Plus, Ctrl+Minus"), tr("make everything larger or smaller, for a room")},
+        {tr("Ctrl+0"), tr("back to the designed size")},
+        {tr("F11"), tr("fit the window's contents to the screen")},
+        {tr("F1"), tr("this help")},
+    };
+    QString keyRows;
+    for (const auto &[key, what] : keys)
+        keyRows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what.toHtmlEscaped());
+
+    return QStringLiteral("<h2>%1</h2><p>%2</p>"
+                          "<h2>%3</h2><ol><li>%4</li><li>%5</li><li>%6</li><li>%7</li><li>%8</li><li>%9</li></ol>"
+                          "<h2>%10</h2><table cellspacing=\"4\">%11</table>"
+                          "<h2>%12</h2><p><b>%13</b></p><p>%14</p>")
+        .arg(tr("What you measure"),
+             tr("A glass prism bends each spectral line away from the straight beam: the angle between them is "
+                "the line's deviation. As you turn the prism, the deviation falls, stops, and rises again. Its "
+                "smallest value is the minimum deviation. With the prism's apex angle it gives the refractive "
+                "index of this sample's glass; your teacher gives you the method."),
+             tr("How to measure"),
+             tr("Pick a prism in the first list: GLASS 60°, 50° or 40°."),
+             tr("Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its "
+                "deviation; until you pick a line, the red line is marked."),
+             tr("Turn the prism with the scroll bar under the bench. Turn it to the right first: with the 60° "
+                "prism the mark starts off the scale and comes onto it as the prism turns to the right."),
+             tr("Watch the mark move along the scale, stop and turn back. Where it turns back is the minimum "
+                "deviation: turn the prism back and forth around that place to find it exactly."),
+             tr("Read the angle off the scale: the long marks are whole degrees, the short ones every 10 "
+                "minutes of arc. The loupe shows the scale around the mark four times larger, with every degree "
+                "numbered: rest the pointer on the scale, or press M."),
+             tr("Write the prism, the line and your reading on your lab sheet, with this sample's code."))
+        .arg(tr("Keys"), keyRows, tr("This sample"), tr("Sample %1").arg(sampleCode),
+             tr("Your teacher can check your readings with this code. To measure the same glass again, start the "
+                "program with: quorvane --sample %1")
+                 .arg(sampleCode));
+}
+
+} // namespace quorvane
