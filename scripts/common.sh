@@ -8,9 +8,12 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # one list. scripts/run, scripts/test and scripts/bench install what is
 # missing from it before anything starts; no test installs anything.
 #
-# What every build needs, and the typefaces the window's texts are laid out
-# for.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-liberation2)
+# What every build needs: the compiler and Qt, Qt Linguist's tools for the
+# translations, Qt's own translations, and the typefaces the window's texts
+# are laid out for (Liberation's widths; Devanagari and Chinese for the Hindi
+# and Chinese translations).
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgtest-dev
+    fonts-liberation2 fonts-lohit-deva fonts-wqy-microhei)
 # What the tests need besides: an X server, input events and screenshots for
 # the tests of the real program; the package tools for the .deb (CPack reads
 # the binary's dependencies with file and dpkg-shlibdeps, lintian checks the

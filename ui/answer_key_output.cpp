@@ -11,10 +11,10 @@ namespace quorvane {
 
 namespace {
 
-QString Translated(const char *source)
-{
-    return QCoreApplication::translate("AnswerKey", source);
-}
+// The key's texts in the user's language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(AnswerKey)
+};
 
 QString Fixed(double value, int decimals)
 {
@@ -41,14 +41,14 @@ QString AnswerKeyText(const std::vector<AnswerKey> &keys)
     for (const AnswerKey &key : keys) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        text += Translated("Sample %1").arg(QString::fromStdString(SampleCode(key.sample))) + QLatin1Char('\n');
+        text += Text::tr("Sample %1").arg(QString::fromStdString(SampleCode(key.sample))) + QLatin1Char('\n');
         QStringList indices;
         for (int k = 0; k < kLineCount; ++k)
             indices << QCoreApplication::translate("Form1", kLineEntries[k]) + QLatin1Char(' ') + Fixed(key.indices[k], 6);
-        text += Translated("Refractive indices: %1").arg(indices.join(QStringLiteral(", "))) + QLatin1Char('\n');
-        const QStringList header{Translated("Prism"), Translated("Line"), Translated("Index"),
-                                 Translated("Minimum deviation"), Translated("Position"), Translated("On the scale"),
-                                 Translated("Index from the minimum")};
+        text += Text::tr("Refractive indices: %1").arg(indices.join(QStringLiteral(", "))) + QLatin1Char('\n');
+        const QStringList header{Text::tr("Prism"), Text::tr("Line"), Text::tr("Index"),
+                                 Text::tr("Minimum deviation"), Text::tr("Position"), Text::tr("On the scale"),
+                                 Text::tr("Index from the minimum")};
         QList<QStringList> rows{header};
         for (int prism = 0; prism < kPrismCount; ++prism) {
             for (int k = 0; k < kLineCount; ++k) {
@@ -58,7 +58,7 @@ QString AnswerKeyText(const std::vector<AnswerKey> &keys)
                                     Fixed(key.indices[k], 6),
                                     DegreesAndMinutes(minimum.deviation),
                                     QString::number(minimum.position),
-                                    minimum.onScale ? Translated("yes") : Translated("no"),
+                                    minimum.onScale ? Text::tr("yes") : Text::tr("no"),
                                     Fixed(minimum.indexFromMinimum, 6)};
             }
         }

@@ -9,10 +9,10 @@ namespace quorvane {
 
 namespace {
 
-QString Translated(const char *source)
-{
-    return QCoreApplication::translate("CommandLine", source);
-}
+// The command line's texts in the user's language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // Qt's own options for the window (QGuiApplication's and QApplication's):
 // accepted here and left for the window, not shown in the help.
@@ -43,18 +43,18 @@ std::optional<std::uint32_t> ReadCode(const QString &text, QString &refusal)
         return reading.sample;
     switch (reading.fault) {
     case CodeFault::WrongLength:
-        refusal = Translated("%1 is not a sample code: a code has %2 characters, this one has %3")
+        refusal = Text::tr("%1 is not a sample code: a code has %2 characters, this one has %3")
                       .arg(text)
                       .arg(kCodeLength)
                       .arg(reading.length);
         break;
     case CodeFault::OutsideAlphabet:
-        refusal = Translated("%1 is not a sample code: '%2' is not one of its characters (%3)")
+        refusal = Text::tr("%1 is not a sample code: '%2' is not one of its characters (%3)")
                       .arg(text, QString::fromLatin1(&reading.outsideAlphabet, 1),
                            QString::fromLatin1(kCodeAlphabet.data(), kCodeAlphabet.size()));
         break;
     case CodeFault::WrongCheck:
-        refusal = Translated("%1 is not a sample code: its check character does not match, a character is "
+        refusal = Text::tr("%1 is not a sample code: its check character does not match, a character is "
                              "mistyped")
                       .arg(text);
         break;
@@ -76,24 +76,24 @@ CommandLine ReadCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        Translated("Measure a glass prism's refractive index by the minimum-deviation method."));
+        Text::tr("Measure a glass prism's refractive index by the minimum-deviation method."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption sample(QStringLiteral("sample"),
-                                    Translated("Start with the glass of this sample code instead of a new one."),
-                                    Translated("code"));
+                                    Text::tr("Start with the glass of this sample code instead of a new one."),
+                                    Text::tr("code"));
     const QCommandLineOption answerKey(QStringLiteral("answer-key"),
-                                       Translated("Print the answer keys of the sample codes given, without a "
+                                       Text::tr("Print the answer keys of the sample codes given, without a "
                                                   "window."));
     const QCommandLineOption newSamples(QStringLiteral("new-samples"),
-                                        Translated("Print n new sample codes with their answer keys, for a "
+                                        Text::tr("Print n new sample codes with their answer keys, for a "
                                                    "class."),
-                                        Translated("n"));
-    const QCommandLineOption csv(QStringLiteral("csv"), Translated("Print the answer keys as CSV."));
+                                        Text::tr("n"));
+    const QCommandLineOption csv(QStringLiteral("csv"), Text::tr("Print the answer keys as CSV."));
     parser.addOptions({sample, answerKey, newSamples, csv});
-    parser.addPositionalArgument(Translated("codes"), Translated("With --answer-key: the sample codes."),
-                                 Translated("[codes...]"));
+    parser.addPositionalArgument(Text::tr("codes"), Text::tr("With --answer-key: the sample codes."),
+                                 Text::tr("[codes...]"));
     AcceptQtWindowOptions(parser);
 
     CommandLine line;
@@ -112,11 +112,11 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     const QStringList codes = parser.positionalArguments();
     const int keyRequests = int(parser.isSet(answerKey)) + int(parser.isSet(newSamples));
     if (keyRequests > 1 || (keyRequests > 0 && parser.isSet(sample)))
-        return Refused(line, Translated("--sample, --answer-key and --new-samples go one at a time"), true);
+        return Refused(line, Text::tr("--sample, --answer-key and --new-samples go one at a time"), true);
     if (!codes.isEmpty() && !parser.isSet(answerKey))
-        return Refused(line, Translated("sample codes are given to --answer-key"), true);
+        return Refused(line, Text::tr("sample codes are given to --answer-key"), true);
     if (parser.isSet(csv) && keyRequests == 0)
-        return Refused(line, Translated("--csv goes with --answer-key or --new-samples"), true);
+        return Refused(line, Text::tr("--csv goes with --answer-key or --new-samples"), true);
     line.csv = parser.isSet(csv);
 
     QString refusal;
@@ -126,7 +126,7 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     }
     if (parser.isSet(answerKey)) {
         if (codes.isEmpty())
-            return Refused(line, Translated("--answer-key needs at least one sample code"), true);
+            return Refused(line, Text::tr("--answer-key needs at least one sample code"), true);
         for (const QString &code : codes) {
             const std::optional<std::uint32_t> read = ReadCode(code, refusal);
             if (!read)
@@ -141,7 +141,7 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         bool number = false;
         const int count = parser.value(newSamples).toInt(&number);
         if (!number || count < 1 || count > kMostSamples)
-            return Refused(line, Translated("--new-samples takes a number of samples from 1 to %1").arg(kMostSamples),
+            return Refused(line, Text::tr("--new-samples takes a number of samples from 1 to %1").arg(kMostSamples),
                            true);
         line.keyed = ClockSeededSamples(count);
         line.action = CommandLine::Action::PrintAnswerKeys;

@@ -29,6 +29,14 @@ namespace {
 
 constexpr int kStartPosition = RotationScrollBar::kStartPosition;
 
+// The optics model's three messages, which the window shows in the user's
+// language.
+[[maybe_unused]] constexpr const char *kModelMessages[] = {
+    QT_TRANSLATE_NOOP("ErrorBox", "arcsin error"),
+    QT_TRANSLATE_NOOP("ErrorBox", "arccos error"),
+    QT_TRANSLATE_NOOP("ErrorBox", "NO SOLUTION"),
+};
+
 // A text of the control table in the user's language.
 QString FormText(const char *source)
 {
@@ -130,8 +138,9 @@ Form1::Form1(const std::function<std::uint32_t()> &drawSample, QWidget *parent)
     setFocusOrder();
     addShortcuts();
     SetErrorSink([this](std::string_view text) {
+        const QByteArray message(text.data(), static_cast<qsizetype>(text.size()));
         QMessageBox::critical(this, QStringLiteral("Quorvane"),
-                              QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok);
+                              QCoreApplication::translate("ErrorBox", message.constData()), QMessageBox::Ok);
     });
     Load(drawSample);
 }

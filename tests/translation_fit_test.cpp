@@ -1,0 +1,165 @@
+// Every translation's texts fit their controls at the designed size and in
+// the designed typefaces: no button, list or label cuts a text off, and no
+// label's wrapped text runs out of its height. English, the designed
+// language, is checked the same way. And the program loads the translations
+// of the desktop's language, Qt's own included, or none.
+#include "control_table.h"
+#include "sample_code.h"
+#include "translations.h"
+#include "window_probe.h"
+
+#include <QLibraryInfo>
+#include <QScopeGuard>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QTranslator>
+
+namespace quorvane {
+
+using testing::WindowProbe;
+
+namespace {
+
+// What a text needs of its control, in pixels, and what the control has.
+struct Fit {
+    QString what;
+    int needed;
+    int available;
+};
+
+// The widest code there can be: all its characters the widest one.
+QString WidestCode()
+{
+    return QStringLiteral("WWW-WWW");
+}
+
+QList<Fit> FitsOf(WindowProbe &probe)
+{
+    QList<Fit> fits;
+    for (const ControlRow &row : kControls) {
+        QWidget *control = probe.control(QLatin1StringView(row.name));
+        if (!control || !row.text)
+            continue;
+        const QFontMetrics metrics(control->font());
+        const QString name = QLatin1StringView(row.name);
+        if (auto *button = qobject_cast<QPushButton *>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QSize needed = button->style()->sizeFromContents(
+                QStyle::CT_PushButton, &option, metrics.size(Qt::TextShowMnemonic, button->text()), button);
+            fits << Fit{name + QStringLiteral(" \"%1\" across").arg(button->text()), needed.width(), button->width()}
+                 << Fit{name + QStringLiteral(" \"%1\" down").arg(button->text()), metrics.height(), button->height()};
+        } else if (auto *list = qobject_cast<ListCombo *>(control)) {
+            // The edit text and every entry, within the text field beside the arrow.
+            QStringList texts{list->currentText()};
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+            const QLineEdit *field = list->lineEdit();
+            const int room = field->contentsRect().width() - field->textMargins().left() - field->textMargins().right() - 4;
+            for (const QString &text : texts)
+                fits << Fit{name + QStringLiteral(" \"%1\"").arg(text), metrics.horizontalAdvance(text), room};
+        } else if (auto *label = qobject_cast<QLabel *>(control)) {
+            const QRect room = label->contentsRect();
+            QString text = label->text();
+            if (name == QLatin1String("SampleLabel"))
+                text = QCoreApplication::translate("Form1", row.text).arg(WidestCode());
+            if (label->isHidden() && !text.isEmpty() && row.names)
+                continue; // read by a screen reader only
+            if (row.wraps) {
+                const QRect wrapped =
+                    metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, text);
+                fits << Fit{name + QStringLiteral(" \"%1\" across").arg(text), wrapped.width(), room.width()}
+                     << Fit{name + QStringLiteral(" \"%1\" down").arg(text), wrapped.height(), room.height()};
+            } else {
+                fits << Fit{name + QStringLiteral(" \"%1\"").arg(text), metrics.horizontalAdvance(text), room.width()};
+            }
+        }
+    }
+    return fits;
+}
+
+} // namespace
+
+class TranslationFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextFitsItsControl_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en (designed)") << QString();
+        for (const QString &language : QStringLiteral(QUORVANE_LANGUAGES).split(QLatin1Char(',')))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void everyTextFitsItsControl()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/quorvane_%1.qm").arg(language)));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0)); // every control shown
+        const QList<Fit> fits = FitsOf(probe);
+        QVERIFY(fits.size() > 20);
+        QStringList cut;
+        for (const Fit &fit : fits) {
+            if (fit.needed > fit.available)
+                cut << QStringLiteral("%1 needs %2 px of %3").arg(fit.what).arg(fit.needed).arg(fit.available);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        // Translated, where a translation is loaded: no text left in English.
+        if (!language.isEmpty()) {
+            QVERIFY(probe.command2()->text() != QLatin1String("QUIT"));
+            QVERIFY(probe.combo2()->currentText() != QLatin1String("SELECT PRISM"));
+            QVERIFY(probe.label3()->text() != QLatin1String("Rotate the prism by using the scrollbar"));
+        }
+    }
+
+    void loadsTheDesktopsLanguageOrNone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("quit"); // QUIT's text there
+        QTest::addColumn<bool>("qtTranslated"); // Qt's own scroll-bar menu
+        QTest::newRow("German") << "de_DE" << "BEENDEN" << true;
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "SAIR" << true;
+        QTest::newRow("Simplified Chinese") << "zh_CN" << "退出" << true;
+        QTest::newRow("English") << "en_GB" << "QUIT" << false;
+        QTest::newRow("Swedish, not translated") << "sv_SE" << "QUIT" << false;
+    }
+
+    void loadsTheDesktopsLanguageOrNone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, quit);
+        QFETCH(bool, qtTranslated);
+        QLocale::setDefault(QLocale(locale));
+        InstallTranslations(*QCoreApplication::instance());
+        QCOMPARE(QCoreApplication::translate("Form1", "QUIT"), quit);
+        const QString scrollHere = QCoreApplication::translate("QScrollBar", "Scroll here");
+        QCOMPARE(scrollHere != QLatin1String("Scroll here"), qtTranslated);
+    }
+
+    // Back to English after each case, whatever it loaded.
+    void cleanup()
+    {
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(m_systemLocale);
+    }
+
+private:
+    const QLocale m_systemLocale;
+};
+
+} // namespace quorvane
+
+QTEST_MAIN(quorvane::TranslationFitTest)
+#include "translation_fit_test.moc"
