@@ -15,10 +15,13 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgtest-dev
     fonts-liberation2 fonts-lohit-deva fonts-wqy-microhei)
 # What the tests need besides: an X server, input events and screenshots for
-# the tests of the real program; the package tools for the .deb (CPack reads
-# the binary's dependencies with file and dpkg-shlibdeps, lintian checks the
+# the tests of the real program; a D-Bus session bus, the AT-SPI bus launcher
+# and registry, and the Python AT-SPI client for the accessibility test
+# (procps for its ps); the package tools for the .deb (CPack reads the
+# binary's dependencies with file and dpkg-shlibdeps, lintian checks the
 # result); debootstrap for a clean Debian 12 to install it in.
-TEST_PACKAGES=(xvfb xdotool imagemagick file dpkg-dev desktop-file-utils appstream lintian debootstrap)
+TEST_PACKAGES=(xvfb xdotool imagemagick dbus at-spi2-core python3-pyatspi procps
+               file dpkg-dev desktop-file-utils appstream lintian debootstrap)
 # What the benchmarks need besides the tests' packages.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev python3)
 
