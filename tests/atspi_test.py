@@ -25,8 +25,8 @@ from types import SimpleNamespace
 # its warnings are not fatal. Read by libdbus at its first warning.
 os.environ["DBUS_FATAL_WARNINGS"] = "0"
 
-import pyatspi  # noqa: E402
-from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi
+from gi.repository import Atspi, GLib
 
 PRISMS = ["GLASS    (60°)", "GLASS    (50°)", "GLASS    (40°)"]
 LINES = ["RED", "YELLOW", "GREEN", "BLUE-GREEN", "BLUE", "PURPLE"]
@@ -109,7 +109,9 @@ def do_action(accessible, name):
     names = [action.getName(i) for i in range(action.nActions)]
     for index, each in enumerate(names):
         if each.lower() == name:
-            return action.doAction(index)
+            if not action.doAction(index):
+                raise LookupError(f"{describe(accessible)} refused its '{each}' action")
+            return
     raise LookupError(f"{describe(accessible)} has no '{name}' action, only {names}")
 
 
@@ -368,13 +370,22 @@ def check_pick_and_reset(ui, window_id):
     report(bool(seen), "7. RESET's press action turns the prism back to 60", f"value {value.currentValue:g}")
 
 
-def guarded(check, *args):
-    """Runs a check; an error in it is a failure of that check."""
+def press_quit(ui):
+    """The last step: the program is to end with status 0 (atspi_test.sh
+    checks that)."""
+    do_action(need(ui.quit, "QUIT"), "press")
+    return True
+
+
+def guarded(what, check, *args):
+    """Runs a check; an error in it is a failure of that check. Errors other
+    than AT-SPI's own and a missing control show where they came from."""
     try:
         return check(*args)
-    except Exception as error:  # noqa: BLE001 -- reported, and the run goes on
-        traceback.print_exc()
-        report(False, (check.__doc__ or check.__name__).strip().splitlines()[0], f"error: {error}")
+    except Exception as error:  # reported, and the run goes on
+        if not isinstance(error, (GLib.GError, LookupError)):
+            traceback.print_exc()
+        report(False, what, f"error: {error}")
         return None
 
 
@@ -383,23 +394,22 @@ def main():
     # Generous: the sanitizer build answers slowly.
     Atspi.set_timeout(10000, 15000)
 
-    ui = guarded(find_program, pid)
+    ui = guarded("1. finding the program", find_program, pid)
     if ui is None:
         return 2
-    for check, args in ((check_window, ()), (check_controls, ()), (check_lists_labelled, ()),
-                        (check_start_focus, (window_id,)), (check_scroll_bar_at_start, ()),
-                        (check_disabled_scroll_bar, (pid,))):
-        guarded(check, ui, *args)
+    guarded("1. the main window", check_window, ui)
+    guarded("2. the controls", check_controls, ui)
+    guarded("3. the lists' labels", check_lists_labelled, ui)
+    guarded("4. the focus at start", check_start_focus, ui, window_id)
+    guarded("5. the scroll bar at start", check_scroll_bar_at_start, ui)
+    guarded("6. the disabled scroll bar", check_disabled_scroll_bar, ui, pid)
 
-    if not guarded(close_message_boxes, ui):
-        report(False, "7. not run", "message boxes stay open")
+    if not guarded("closing the message boxes", close_message_boxes, ui):
+        report(False, "7. not run", "the program keeps a message box open or no longer answers")
         return 2
-    guarded(check_pick_and_reset, ui, window_id)
+    guarded("7. picking a prism, turning it and RESET", check_pick_and_reset, ui, window_id)
 
-    try:
-        do_action(need(ui.quit, "QUIT"), "press")
-    except Exception as error:  # noqa: BLE001
-        report(False, "7. QUIT's press action", f"error: {error}")
+    if not guarded("7. QUIT's press action", press_quit, ui):
         return 2
     print("QUIT pressed through its press action", flush=True)
     print(f"{len(failures)} checks failed" if failures else "every check passed", flush=True)
