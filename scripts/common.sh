@@ -43,15 +43,21 @@ ensure_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build BUILD_DIR [cmake options...]: an incremental build when
-# the folder already exists.
-configure_and_build() {
+# configure BUILD_DIR [cmake options...]: configures a build folder unless it
+# is configured already.
+configure() {
     local dir=$1
     shift
     if [[ ! -f $dir/CMakeCache.txt ]]; then
         cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
     fi
-    cmake --build "$dir"
+}
+
+# configure_and_build BUILD_DIR [cmake options...]: everything, incrementally
+# when the folder already exists.
+configure_and_build() {
+    configure "$@"
+    cmake --build "$1"
 }
 
 # Prints the address of the Debian 12 (bookworm) archive that this machine's
