@@ -34,12 +34,14 @@ QString WidestCode()
     return QStringLiteral("WWW-WWW");
 }
 
-QList<Fit> FitsOf(WindowProbe &probe)
+// The fits of the controls' texts; of the shown controls only, where asked
+// (a control not yet shown has no laid-out text field to measure).
+QList<Fit> FitsOf(WindowProbe &probe, bool shownOnly = false)
 {
     QList<Fit> fits;
     for (const ControlRow &row : kControls) {
         QWidget *control = probe.control(QLatin1StringView(row.name));
-        if (!control || !row.text)
+        if (!control || !row.text || (shownOnly && !control->isVisible()))
             continue;
         const QFontMetrics metrics(control->font());
         const QString name = QLatin1StringView(row.name);
@@ -104,14 +106,21 @@ private slots:
         }
         const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         WindowProbe probe;
-        QVERIFY(probe.pickFromList(probe.combo2(), 0)); // every control shown
-        const QList<Fit> fits = FitsOf(probe);
-        QVERIFY(fits.size() > 20);
+        // At start, where the prism list shows its own text; then with a
+        // prism picked, every control shown and the prism list showing the
+        // picked entry.
+        QList<Fit> fits = FitsOf(probe, true);
+        QVERIFY(fits.size() > 10);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        const QList<Fit> picked = FitsOf(probe);
+        QVERIFY(picked.size() > 20);
+        fits += picked;
         QStringList cut;
         for (const Fit &fit : fits) {
             if (fit.needed > fit.available)
                 cut << QStringLiteral("%1 needs %2 px of %3").arg(fit.what).arg(fit.needed).arg(fit.available);
         }
+        cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
         // Translated, where a translation is loaded: no text left in English.
         if (!language.isEmpty()) {
