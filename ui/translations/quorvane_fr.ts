@@ -5,442 +5,442 @@
     <name>AnswerKey</name>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon %1</translation>
     </message>
     <message>
         <source>Refractive indices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices de réfraction&#xa0;: %1</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisme</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Raie</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Déviation minimale</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>On the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur l’échelle</translation>
     </message>
     <message>
         <source>Index from the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice déduit du minimum</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un code d’échantillon&#xa0;: un code a %2 caractères, celui-ci en a %3</translation>
     </message>
     <message>
         <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un code d’échantillon&#xa0;: «&#xa0;%2&#xa0;» ne fait pas partie de ses caractères (%3)</translation>
     </message>
     <message>
         <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un code d’échantillon&#xa0;: son caractère de contrôle ne correspond pas, un caractère est mal saisi</translation>
     </message>
     <message>
         <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer l’indice de réfraction d’un prisme en verre par la méthode de la déviation minimale.</translation>
     </message>
     <message>
         <source>Start with the glass of this sample code instead of a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer avec le verre de ce code d’échantillon au lieu d’un nouveau.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>code</translation>
     </message>
     <message>
         <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les corrigés des codes d’échantillon donnés, sans fenêtre.</translation>
     </message>
     <message>
         <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher n nouveaux codes d’échantillon avec leurs corrigés, pour une classe.</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Print the answer keys as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les corrigés au format CSV.</translation>
     </message>
     <message>
         <source>codes</source>
-        <translation type="unfinished"></translation>
+        <translation>codes</translation>
     </message>
     <message>
         <source>With --answer-key: the sample codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --answer-key&#xa0;: les codes d’échantillon.</translation>
     </message>
     <message>
         <source>[codes...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[codes...]</translation>
     </message>
     <message>
         <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--sample, --answer-key et --new-samples s’emploient un seul à la fois</translation>
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation type="unfinished"></translation>
+        <translation>les codes d’échantillon se donnent à --answer-key</translation>
     </message>
     <message>
         <source>--csv goes with --answer-key or --new-samples</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv s’emploie avec --answer-key ou --new-samples</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
-        <translation type="unfinished"></translation>
+        <translation>--answer-key demande au moins un code d’échantillon</translation>
     </message>
     <message>
         <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-samples prend un nombre d’échantillons de 1 à %1</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>arcsin error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur arcsin</translation>
     </message>
     <message>
         <source>arccos error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur arccos</translation>
     </message>
     <message>
         <source>NO SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>PAS DE SOLUTION</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>GLASS    (60°)</source>
-        <translation type="unfinished"></translation>
+        <translation>VERRE    (60°)</translation>
     </message>
     <message>
         <source>GLASS    (50°)</source>
-        <translation type="unfinished"></translation>
+        <translation>VERRE    (50°)</translation>
     </message>
     <message>
         <source>GLASS    (40°)</source>
-        <translation type="unfinished"></translation>
+        <translation>VERRE    (40°)</translation>
     </message>
     <message>
         <source>RED</source>
-        <translation type="unfinished"></translation>
+        <translation>ROUGE</translation>
     </message>
     <message>
         <source>YELLOW</source>
-        <translation type="unfinished"></translation>
+        <translation>JAUNE</translation>
     </message>
     <message>
         <source>GREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>VERT</translation>
     </message>
     <message>
         <source>BLUE-GREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>BLEU-VERT</translation>
     </message>
     <message>
         <source>BLUE</source>
-        <translation type="unfinished"></translation>
+        <translation>BLEU</translation>
     </message>
     <message>
         <source>PURPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>VIOLET</translation>
     </message>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Measuring a glass prism&apos;s refractive index by minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure de l’indice de réfraction d’un prisme en verre par la déviation minimale</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>The controls and the optical bench</source>
-        <translation type="unfinished"></translation>
+        <translation>Les commandes et le banc d’optique</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Prism, line, reset and quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisme, raie, réinitialisation et sortie</translation>
     </message>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon %1</translation>
     </message>
     <message>
         <source>The code of this sample&apos;s glass, for the lab sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code du verre de cet échantillon, pour la fiche de TP</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisme</translation>
     </message>
     <message>
         <source>Spectral line</source>
-        <translation type="unfinished"></translation>
+        <translation>Raie spectrale</translation>
     </message>
     <message>
         <source>MEASUREMENT: QUORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>MESURE&#xa0;: QUORVANE</translation>
     </message>
     <message>
         <source>SELECT PRISM</source>
-        <translation type="unfinished"></translation>
+        <translation>QUEL PRISME&#xa0;?</translation>
     </message>
     <message>
         <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prisme en verre sur le banc, par son angle au sommet&#xa0;: 60, 50 ou 40 degrés</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉINITIALISER</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Turns the prism back to its start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramène le prisme à sa position de départ</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>QUITTER</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme le programme</translation>
     </message>
     <message>
         <source>SELECT A LINE</source>
-        <translation type="unfinished"></translation>
+        <translation>QUELLE RAIE&#xa0;?</translation>
     </message>
     <message>
         <source>The spectral line whose deviation the scale marks</source>
-        <translation type="unfinished"></translation>
+        <translation>La raie spectrale dont l’échelle indique la déviation</translation>
     </message>
     <message>
         <source>Optical bench</source>
-        <translation type="unfinished"></translation>
+        <translation>Banc d’optique</translation>
     </message>
     <message>
         <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de lumière, le rapporteur, le prisme, le faisceau blanc et les six rayons colorés qui sortent du prisme</translation>
     </message>
     <message>
         <source>Deviation scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de déviation</translation>
     </message>
     <message>
         <source>Ten degrees of deviation, marked every 10 minutes of arc, with a mark in the colour of the selected line at its deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix degrés de déviation, gradués toutes les 10 minutes d’arc, avec un repère de la couleur de la raie choisie à sa déviation</translation>
     </message>
     <message>
         <source>The degree at the middle of the deviation scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Le degré au milieu de l’échelle de déviation</translation>
     </message>
     <message>
         <source>Prism rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation du prisme</translation>
     </message>
     <message>
         <source>Turns the prism half a degree per step; the start position is in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourne le prisme d’un demi-degré par cran&#xa0;; la position de départ est au milieu</translation>
     </message>
     <message>
         <source>Rotate the prism by using the scrollbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournez le prisme avec la barre</translation>
     </message>
     <message>
         <source>Reading loupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Loupe de lecture</translation>
     </message>
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>L’échelle de déviation autour du repère, quatre fois plus grande, chaque degré numéroté</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>no display is set (DISPLAY is empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage n’est défini (DISPLAY est vide)</translation>
     </message>
     <message>
         <source>cannot open a display for the window: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir un affichage pour la fenêtre&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
     <message>
         <source>Quorvane: how to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane&#xa0;: comment mesurer</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche, Droite</translation>
     </message>
     <message>
         <source>turn the prism half a degree (when the scroll bar has the focus)</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner le prisme d’un demi-degré (quand la barre de défilement a le focus)</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Maj+Tab</translation>
     </message>
     <message>
         <source>move between the lists, the buttons and the scroll bar</source>
-        <translation type="unfinished"></translation>
+        <translation>se déplacer entre les listes, les boutons et la barre de défilement</translation>
     </message>
     <message>
         <source>F4 or Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 ou Alt+Bas</translation>
     </message>
     <message>
         <source>open a list; the arrow keys pick in it</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir une liste&#xa0;; on y choisit avec les flèches</translation>
     </message>
     <message>
         <source>Enter, Return, Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée, Retour, Espace</translation>
     </message>
     <message>
         <source>press the button that has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>appuyer sur le bouton qui a le focus</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>show or hide the loupe (outside the lists)</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher ou masquer la loupe (hors des listes)</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Plus, Ctrl+Moins</translation>
     </message>
     <message>
         <source>make everything larger or smaller, for a room</source>
-        <translation type="unfinished"></translation>
+        <translation>tout agrandir ou réduire, pour une salle</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>back to the designed size</source>
-        <translation type="unfinished"></translation>
+        <translation>revenir à la taille d’origine</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>fit the window&apos;s contents to the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>adapter le contenu de la fenêtre à l’écran</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>this help</source>
-        <translation type="unfinished"></translation>
+        <translation>cette aide</translation>
     </message>
     <message>
         <source>What you measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous mesurez</translation>
     </message>
     <message>
         <source>A glass prism bends each spectral line away from the straight beam: the angle between them is the line&apos;s deviation. As you turn the prism, the deviation falls, stops, and rises again. Its smallest value is the minimum deviation. With the prism&apos;s apex angle it gives the refractive index of this sample&apos;s glass; your teacher gives you the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un prisme en verre dévie chaque raie spectrale du faisceau rectiligne&#xa0;: l’angle entre les deux est la déviation de la raie. Quand vous tournez le prisme, la déviation diminue, s’arrête, puis augmente de nouveau. Sa plus petite valeur est la déviation minimale. Avec l’angle au sommet du prisme, elle donne l’indice de réfraction du verre de cet échantillon&#xa0;; votre professeur vous indique la méthode.</translation>
     </message>
     <message>
         <source>How to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment mesurer</translation>
     </message>
     <message>
         <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un prisme dans la première liste&#xa0;: VERRE 60°, 50° ou 40°.</translation>
     </message>
     <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une raie spectrale dans la deuxième liste. Son repère sur l’échelle grise sous le banc indique sa déviation&#xa0;; tant que vous n’avez pas choisi de raie, c’est la raie rouge qui est repérée.</translation>
     </message>
     <message>
         <source>Turn the prism with the scroll bar under the bench. Turn it to the right first: with the 60° prism the mark starts off the scale and comes onto it as the prism turns to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournez le prisme avec la barre de défilement sous le banc. Tournez-le d’abord vers la droite&#xa0;: avec le prisme de 60°, le repère part hors de l’échelle et y entre quand le prisme tourne vers la droite.</translation>
     </message>
     <message>
         <source>Watch the mark move along the scale, stop and turn back. Where it turns back is the minimum deviation: turn the prism back and forth around that place to find it exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regardez le repère avancer le long de l’échelle, s’arrêter et repartir en arrière. Là où il repart en arrière se trouve la déviation minimale&#xa0;: tournez le prisme dans un sens puis dans l’autre autour de cet endroit pour la trouver exactement.</translation>
     </message>
     <message>
         <source>Read the angle off the scale: the long marks are whole degrees, the short ones every 10 minutes of arc. The loupe shows the scale around the mark four times larger, with every degree numbered: rest the pointer on the scale, or press M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez l’angle sur l’échelle&#xa0;: les grands traits sont les degrés entiers, les petits marquent toutes les 10 minutes d’arc. La loupe montre l’échelle autour du repère quatre fois plus grande, chaque degré numéroté&#xa0;: laissez le pointeur sur l’échelle, ou appuyez sur M.</translation>
     </message>
     <message>
         <source>Write the prism, the line and your reading on your lab sheet, with this sample&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez le prisme, la raie et votre lecture sur votre fiche de TP, avec le code de cet échantillon.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>This sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet échantillon</translation>
     </message>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon %1</translation>
     </message>
     <message>
         <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre professeur peut vérifier vos lectures avec ce code. Pour mesurer de nouveau le même verre, lancez le programme avec&#xa0;: quorvane --sample %1</translation>
     </message>
 </context>
 </TS>
