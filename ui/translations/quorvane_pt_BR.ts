@@ -5,442 +5,442 @@
     <name>AnswerKey</name>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra %1</translation>
     </message>
     <message>
         <source>Refractive indices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Índices de refração: %1</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisma</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio mínimo</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>On the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Na escala</translation>
     </message>
     <message>
         <source>Index from the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice pelo mínimo</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sim</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>não</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um código de amostra: um código tem %2 caracteres, este tem %3</translation>
     </message>
     <message>
         <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um código de amostra: “%2” não é um dos seus caracteres (%3)</translation>
     </message>
     <message>
         <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um código de amostra: o caractere de verificação não confere, algum caractere foi digitado errado</translation>
     </message>
     <message>
         <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir o índice de refração de um prisma de vidro pelo método do desvio mínimo.</translation>
     </message>
     <message>
         <source>Start with the glass of this sample code instead of a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar com o vidro deste código de amostra em vez de um novo.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>código</translation>
     </message>
     <message>
         <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os gabaritos dos códigos de amostra dados, sem janela.</translation>
     </message>
     <message>
         <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar n novos códigos de amostra com seus gabaritos, para uma turma.</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Print the answer keys as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os gabaritos em CSV.</translation>
     </message>
     <message>
         <source>codes</source>
-        <translation type="unfinished"></translation>
+        <translation>códigos</translation>
     </message>
     <message>
         <source>With --answer-key: the sample codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --answer-key: os códigos de amostra.</translation>
     </message>
     <message>
         <source>[codes...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[códigos...]</translation>
     </message>
     <message>
         <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--sample, --answer-key e --new-samples são usados um de cada vez</translation>
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation type="unfinished"></translation>
+        <translation>códigos de amostra são dados a --answer-key</translation>
     </message>
     <message>
         <source>--csv goes with --answer-key or --new-samples</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv vai com --answer-key ou --new-samples</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
-        <translation type="unfinished"></translation>
+        <translation>--answer-key precisa de pelo menos um código de amostra</translation>
     </message>
     <message>
         <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-samples aceita um número de amostras de 1 a %1</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>arcsin error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro de arcsen</translation>
     </message>
     <message>
         <source>arccos error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro de arccos</translation>
     </message>
     <message>
         <source>NO SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>SEM SOLUÇÃO</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>GLASS    (60°)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDRO    (60°)</translation>
     </message>
     <message>
         <source>GLASS    (50°)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDRO    (50°)</translation>
     </message>
     <message>
         <source>GLASS    (40°)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDRO    (40°)</translation>
     </message>
     <message>
         <source>RED</source>
-        <translation type="unfinished"></translation>
+        <translation>VERMELHO</translation>
     </message>
     <message>
         <source>YELLOW</source>
-        <translation type="unfinished"></translation>
+        <translation>AMARELO</translation>
     </message>
     <message>
         <source>GREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>VERDE</translation>
     </message>
     <message>
         <source>BLUE-GREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>VERDE-AZULADO</translation>
     </message>
     <message>
         <source>BLUE</source>
-        <translation type="unfinished"></translation>
+        <translation>AZUL</translation>
     </message>
     <message>
         <source>PURPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>VIOLETA</translation>
     </message>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Measuring a glass prism&apos;s refractive index by minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição do índice de refração de um prisma de vidro pelo desvio mínimo</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição</translation>
     </message>
     <message>
         <source>The controls and the optical bench</source>
-        <translation type="unfinished"></translation>
+        <translation>Os controles e a bancada óptica</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>Prism, line, reset and quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisma, linha, reiniciar e sair</translation>
     </message>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra %1</translation>
     </message>
     <message>
         <source>The code of this sample&apos;s glass, for the lab sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>O código do vidro desta amostra, para a folha de laboratório</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Prisma</translation>
     </message>
     <message>
         <source>Spectral line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha espectral</translation>
     </message>
     <message>
         <source>MEASUREMENT: QUORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIÇÃO: QUORVANE</translation>
     </message>
     <message>
         <source>SELECT PRISM</source>
-        <translation type="unfinished"></translation>
+        <translation>QUAL PRISMA?</translation>
     </message>
     <message>
         <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>O prisma de vidro na bancada, pelo seu ângulo de refringência: 60, 50 ou 40 graus</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>REINICIAR</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Turns the prism back to its start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira o prisma de volta à posição inicial</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SAIR</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerra o programa</translation>
     </message>
     <message>
         <source>SELECT A LINE</source>
-        <translation type="unfinished"></translation>
+        <translation>QUAL LINHA?</translation>
     </message>
     <message>
         <source>The spectral line whose deviation the scale marks</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha espectral cujo desvio a escala marca</translation>
     </message>
     <message>
         <source>Optical bench</source>
-        <translation type="unfinished"></translation>
+        <translation>Bancada óptica</translation>
     </message>
     <message>
         <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation type="unfinished"></translation>
+        <translation>A fonte de luz, o transferidor, o prisma, o feixe branco e os seis raios coloridos que saem do prisma</translation>
     </message>
     <message>
         <source>Deviation scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de desvio</translation>
     </message>
     <message>
         <source>Ten degrees of deviation, marked every 10 minutes of arc, with a mark in the colour of the selected line at its deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez graus de desvio, com traços a cada 10 minutos de arco e uma marca na cor da linha escolhida no seu desvio</translation>
     </message>
     <message>
         <source>The degree at the middle of the deviation scale</source>
-        <translation type="unfinished"></translation>
+        <translation>O grau no meio da escala de desvio</translation>
     </message>
     <message>
         <source>Prism rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotação do prisma</translation>
     </message>
     <message>
         <source>Turns the prism half a degree per step; the start position is in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira o prisma meio grau por passo; a posição inicial fica no meio</translation>
     </message>
     <message>
         <source>Rotate the prism by using the scrollbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire o prisma usando a barra de rolagem</translation>
     </message>
     <message>
         <source>Reading loupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa de leitura</translation>
     </message>
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>A escala de desvio em torno da marca, quatro vezes maior, com todos os graus numerados</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>no display is set (DISPLAY is empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma tela definida (DISPLAY está vazio)</translation>
     </message>
     <message>
         <source>cannot open a display for the window: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir uma tela para a janela: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
     <message>
         <source>Quorvane: how to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane: como medir</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda, Direita</translation>
     </message>
     <message>
         <source>turn the prism half a degree (when the scroll bar has the focus)</source>
-        <translation type="unfinished"></translation>
+        <translation>girar o prisma meio grau (quando a barra de rolagem tem o foco)</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>move between the lists, the buttons and the scroll bar</source>
-        <translation type="unfinished"></translation>
+        <translation>passar entre as listas, os botões e a barra de rolagem</translation>
     </message>
     <message>
         <source>F4 or Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 ou Alt+Baixo</translation>
     </message>
     <message>
         <source>open a list; the arrow keys pick in it</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir uma lista; as setas escolhem nela</translation>
     </message>
     <message>
         <source>Enter, Return, Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter, Return, Espaço</translation>
     </message>
     <message>
         <source>press the button that has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>pressionar o botão que tem o foco</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>show or hide the loupe (outside the lists)</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar ou ocultar a lupa (fora das listas)</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Mais, Ctrl+Menos</translation>
     </message>
     <message>
         <source>make everything larger or smaller, for a room</source>
-        <translation type="unfinished"></translation>
+        <translation>aumentar ou diminuir tudo, para uma sala</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>back to the designed size</source>
-        <translation type="unfinished"></translation>
+        <translation>voltar ao tamanho original</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>fit the window&apos;s contents to the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustar o conteúdo da janela à tela</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>this help</source>
-        <translation type="unfinished"></translation>
+        <translation>esta ajuda</translation>
     </message>
     <message>
         <source>What you measure</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você mede</translation>
     </message>
     <message>
         <source>A glass prism bends each spectral line away from the straight beam: the angle between them is the line&apos;s deviation. As you turn the prism, the deviation falls, stops, and rises again. Its smallest value is the minimum deviation. With the prism&apos;s apex angle it gives the refractive index of this sample&apos;s glass; your teacher gives you the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um prisma de vidro desvia cada linha espectral do feixe reto: o ângulo entre eles é o desvio da linha. Conforme você gira o prisma, o desvio diminui, para e volta a aumentar. O seu menor valor é o desvio mínimo. Com o ângulo de refringência do prisma, ele dá o índice de refração do vidro desta amostra; o seu professor explica o método.</translation>
     </message>
     <message>
         <source>How to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Como medir</translation>
     </message>
     <message>
         <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um prisma na primeira lista: VIDRO 60°, 50° ou 40°.</translation>
     </message>
     <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma linha espectral na segunda lista. A marca dela na escala cinza sob a bancada mostra o seu desvio; até você escolher uma linha, a linha vermelha fica marcada.</translation>
     </message>
     <message>
         <source>Turn the prism with the scroll bar under the bench. Turn it to the right first: with the 60° prism the mark starts off the scale and comes onto it as the prism turns to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire o prisma com a barra de rolagem sob a bancada. Gire-o primeiro para a direita: com o prisma de 60°, a marca começa fora da escala e entra nela conforme o prisma gira para a direita.</translation>
     </message>
     <message>
         <source>Watch the mark move along the scale, stop and turn back. Where it turns back is the minimum deviation: turn the prism back and forth around that place to find it exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Observe a marca andar pela escala, parar e voltar. Onde ela volta está o desvio mínimo: gire o prisma para lá e para cá em torno desse ponto para encontrá-lo com exatidão.</translation>
     </message>
     <message>
         <source>Read the angle off the scale: the long marks are whole degrees, the short ones every 10 minutes of arc. The loupe shows the scale around the mark four times larger, with every degree numbered: rest the pointer on the scale, or press M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia o ângulo na escala: os traços longos são graus inteiros; os curtos, a cada 10 minutos de arco. A lupa mostra a escala em torno da marca quatro vezes maior, com todos os graus numerados: deixe o ponteiro sobre a escala ou pressione M.</translation>
     </message>
     <message>
         <source>Write the prism, the line and your reading on your lab sheet, with this sample&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anote o prisma, a linha e a sua leitura na folha de laboratório, com o código desta amostra.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>This sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta amostra</translation>
     </message>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra %1</translation>
     </message>
     <message>
         <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu professor pode conferir as suas leituras com este código. Para medir o mesmo vidro de novo, inicie o programa com: quorvane --sample %1</translation>
     </message>
 </context>
 </TS>
