@@ -5,442 +5,442 @@
     <name>AnswerKey</name>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbka %1</translation>
     </message>
     <message>
         <source>Refractive indices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynniki załamania: %1</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Pryzmat</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik</translation>
     </message>
     <message>
         <source>Minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt najmniejszego odchylenia</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
     <message>
         <source>On the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Na skali</translation>
     </message>
     <message>
         <source>Index from the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik z minimum</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>tak</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest kodem próbki: kod ma %2 znaków, ten ma %3</translation>
     </message>
     <message>
         <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest kodem próbki: „%2” nie należy do jego znaków (%3)</translation>
     </message>
     <message>
         <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest kodem próbki: znak kontrolny się nie zgadza, któryś znak wpisano błędnie</translation>
     </message>
     <message>
         <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar współczynnika załamania szklanego pryzmatu metodą kąta najmniejszego odchylenia.</translation>
     </message>
     <message>
         <source>Start with the glass of this sample code instead of a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij od szkła o tym kodzie próbki zamiast od nowego.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>kod</translation>
     </message>
     <message>
         <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisz klucze odpowiedzi dla podanych kodów próbek, bez okna.</translation>
     </message>
     <message>
         <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisz n nowych kodów próbek z kluczami odpowiedzi, dla klasy.</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Print the answer keys as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisz klucze odpowiedzi w formacie CSV.</translation>
     </message>
     <message>
         <source>codes</source>
-        <translation type="unfinished"></translation>
+        <translation>kody</translation>
     </message>
     <message>
         <source>With --answer-key: the sample codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z --answer-key: kody próbek.</translation>
     </message>
     <message>
         <source>[codes...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[kody...]</translation>
     </message>
     <message>
         <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--sample, --answer-key i --new-samples podaje się pojedynczo</translation>
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation type="unfinished"></translation>
+        <translation>kody próbek podaje się z --answer-key</translation>
     </message>
     <message>
         <source>--csv goes with --answer-key or --new-samples</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv łączy się z --answer-key albo --new-samples</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
-        <translation type="unfinished"></translation>
+        <translation>--answer-key wymaga co najmniej jednego kodu próbki</translation>
     </message>
     <message>
         <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-samples przyjmuje liczbę próbek od 1 do %1</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>arcsin error</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd arcsin</translation>
     </message>
     <message>
         <source>arccos error</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd arccos</translation>
     </message>
     <message>
         <source>NO SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>BRAK ROZWIĄZANIA</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>GLASS    (60°)</source>
-        <translation type="unfinished"></translation>
+        <translation>SZKŁO    (60°)</translation>
     </message>
     <message>
         <source>GLASS    (50°)</source>
-        <translation type="unfinished"></translation>
+        <translation>SZKŁO    (50°)</translation>
     </message>
     <message>
         <source>GLASS    (40°)</source>
-        <translation type="unfinished"></translation>
+        <translation>SZKŁO    (40°)</translation>
     </message>
     <message>
         <source>RED</source>
-        <translation type="unfinished"></translation>
+        <translation>CZERWONA</translation>
     </message>
     <message>
         <source>YELLOW</source>
-        <translation type="unfinished"></translation>
+        <translation>ŻÓŁTA</translation>
     </message>
     <message>
         <source>GREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIELONA</translation>
     </message>
     <message>
         <source>BLUE-GREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>TURKUSOWA</translation>
     </message>
     <message>
         <source>BLUE</source>
-        <translation type="unfinished"></translation>
+        <translation>NIEBIESKA</translation>
     </message>
     <message>
         <source>PURPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>FIOLETOWA</translation>
     </message>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Measuring a glass prism&apos;s refractive index by minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar współczynnika załamania szklanego pryzmatu metodą kąta najmniejszego odchylenia</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiar</translation>
     </message>
     <message>
         <source>The controls and the optical bench</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementy sterujące i ława optyczna</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementy sterujące</translation>
     </message>
     <message>
         <source>Prism, line, reset and quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pryzmat, linia, reset i zakończenie</translation>
     </message>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbka %1</translation>
     </message>
     <message>
         <source>The code of this sample&apos;s glass, for the lab sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod szkła tej próbki, do karty pracy</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Pryzmat</translation>
     </message>
     <message>
         <source>Spectral line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia widmowa</translation>
     </message>
     <message>
         <source>MEASUREMENT: QUORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>POMIAR: QUORVANE</translation>
     </message>
     <message>
         <source>SELECT PRISM</source>
-        <translation type="unfinished"></translation>
+        <translation>JAKI PRYZMAT?</translation>
     </message>
     <message>
         <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Szklany pryzmat na ławie, według jego kąta łamiącego: 60, 50 lub 40 stopni</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RESETUJ</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Turns the prism back to its start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraca pryzmat z powrotem do położenia początkowego</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAKOŃCZ</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Kończy program</translation>
     </message>
     <message>
         <source>SELECT A LINE</source>
-        <translation type="unfinished"></translation>
+        <translation>JAKA LINIA?</translation>
     </message>
     <message>
         <source>The spectral line whose deviation the scale marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia widmowa, której odchylenie zaznacza skala</translation>
     </message>
     <message>
         <source>Optical bench</source>
-        <translation type="unfinished"></translation>
+        <translation>Ława optyczna</translation>
     </message>
     <message>
         <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło światła, kątomierz, pryzmat, wiązka światła białego i sześć barwnych promieni wychodzących z pryzmatu</translation>
     </message>
     <message>
         <source>Deviation scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala odchylenia</translation>
     </message>
     <message>
         <source>Ten degrees of deviation, marked every 10 minutes of arc, with a mark in the colour of the selected line at its deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziesięć stopni odchylenia, z podziałką co 10 minut kątowych i znacznikiem w barwie wybranej linii przy jej odchyleniu</translation>
     </message>
     <message>
         <source>The degree at the middle of the deviation scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopień na środku skali odchylenia</translation>
     </message>
     <message>
         <source>Prism rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót pryzmatu</translation>
     </message>
     <message>
         <source>Turns the prism half a degree per step; the start position is in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraca pryzmat o pół stopnia na krok; położenie początkowe jest pośrodku</translation>
     </message>
     <message>
         <source>Rotate the prism by using the scrollbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Obracaj pryzmat paskiem przewijania</translation>
     </message>
     <message>
         <source>Reading loupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa do odczytu</translation>
     </message>
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala odchylenia wokół znacznika, powiększona czterokrotnie, z numerem przy każdym stopniu</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>no display is set (DISPLAY is empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ustawiono ekranu (DISPLAY jest pusty)</translation>
     </message>
     <message>
         <source>cannot open a display for the window: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu dla okna: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
     <message>
         <source>Quorvane: how to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane: jak mierzyć</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewo, Prawo</translation>
     </message>
     <message>
         <source>turn the prism half a degree (when the scroll bar has the focus)</source>
-        <translation type="unfinished"></translation>
+        <translation>obrót pryzmatu o pół stopnia (gdy pasek przewijania ma fokus)</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>move between the lists, the buttons and the scroll bar</source>
-        <translation type="unfinished"></translation>
+        <translation>przechodzenie między listami, przyciskami i paskiem przewijania</translation>
     </message>
     <message>
         <source>F4 or Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 lub Alt+Dół</translation>
     </message>
     <message>
         <source>open a list; the arrow keys pick in it</source>
-        <translation type="unfinished"></translation>
+        <translation>otwarcie listy; strzałki wybierają w niej pozycję</translation>
     </message>
     <message>
         <source>Enter, Return, Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter, Return, Spacja</translation>
     </message>
     <message>
         <source>press the button that has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>naciśnięcie przycisku, który ma fokus</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>show or hide the loupe (outside the lists)</source>
-        <translation type="unfinished"></translation>
+        <translation>pokazanie lub ukrycie lupy (poza listami)</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Plus, Ctrl+Minus</translation>
     </message>
     <message>
         <source>make everything larger or smaller, for a room</source>
-        <translation type="unfinished"></translation>
+        <translation>powiększenie lub pomniejszenie wszystkiego, dla całej sali</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>back to the designed size</source>
-        <translation type="unfinished"></translation>
+        <translation>powrót do rozmiaru wyjściowego</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>fit the window&apos;s contents to the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>dopasowanie zawartości okna do ekranu</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>this help</source>
-        <translation type="unfinished"></translation>
+        <translation>ta pomoc</translation>
     </message>
     <message>
         <source>What you measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Co mierzysz</translation>
     </message>
     <message>
         <source>A glass prism bends each spectral line away from the straight beam: the angle between them is the line&apos;s deviation. As you turn the prism, the deviation falls, stops, and rises again. Its smallest value is the minimum deviation. With the prism&apos;s apex angle it gives the refractive index of this sample&apos;s glass; your teacher gives you the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szklany pryzmat odchyla każdą linię widmową od prostej wiązki: kąt między nimi to odchylenie linii. Gdy obracasz pryzmat, odchylenie maleje, zatrzymuje się i znów rośnie. Jego najmniejsza wartość to kąt najmniejszego odchylenia. Razem z kątem łamiącym pryzmatu daje on współczynnik załamania szkła tej próbki; metodę poda ci nauczyciel.</translation>
     </message>
     <message>
         <source>How to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak mierzyć</translation>
     </message>
     <message>
         <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pryzmat z pierwszej listy: SZKŁO 60°, 50° lub 40°.</translation>
     </message>
     <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz linię widmową z drugiej listy. Jej znacznik na szarej skali pod ławą pokazuje jej odchylenie; dopóki nie wybierzesz linii, zaznaczona jest linia czerwona.</translation>
     </message>
     <message>
         <source>Turn the prism with the scroll bar under the bench. Turn it to the right first: with the 60° prism the mark starts off the scale and comes onto it as the prism turns to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obracaj pryzmat paskiem przewijania pod ławą. Najpierw obracaj go w prawo: przy pryzmacie 60° znacznik jest na początku poza skalą i wchodzi na nią, gdy pryzmat obraca się w prawo.</translation>
     </message>
     <message>
         <source>Watch the mark move along the scale, stop and turn back. Where it turns back is the minimum deviation: turn the prism back and forth around that place to find it exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwuj, jak znacznik przesuwa się po skali, zatrzymuje się i zawraca. Tam, gdzie zawraca, jest kąt najmniejszego odchylenia: obracaj pryzmat tam i z powrotem wokół tego miejsca, aby dokładnie go znaleźć.</translation>
     </message>
     <message>
         <source>Read the angle off the scale: the long marks are whole degrees, the short ones every 10 minutes of arc. The loupe shows the scale around the mark four times larger, with every degree numbered: rest the pointer on the scale, or press M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj kąt ze skali: długie kreski to pełne stopnie, krótkie są co 10 minut kątowych. Lupa pokazuje skalę wokół znacznika powiększoną czterokrotnie, z numerem przy każdym stopniu: zatrzymaj wskaźnik myszy nad skalą albo naciśnij M.</translation>
     </message>
     <message>
         <source>Write the prism, the line and your reading on your lab sheet, with this sample&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz pryzmat, linię i swój odczyt na karcie pracy, razem z kodem tej próbki.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze</translation>
     </message>
     <message>
         <source>This sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta próbka</translation>
     </message>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbka %1</translation>
     </message>
     <message>
         <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauczyciel może sprawdzić twoje odczyty za pomocą tego kodu. Aby ponownie zmierzyć to samo szkło, uruchom program poleceniem: quorvane --sample %1</translation>
     </message>
 </context>
 </TS>
