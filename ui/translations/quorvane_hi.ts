@@ -5,442 +5,442 @@
     <name>AnswerKey</name>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना %1</translation>
     </message>
     <message>
         <source>Refractive indices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अपवर्तनांक: %1</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिज़्म</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>रेखा</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>अपवर्तनांक</translation>
     </message>
     <message>
         <source>Minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यूनतम विचलन</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थिति</translation>
     </message>
     <message>
         <source>On the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>पैमाने पर</translation>
     </message>
     <message>
         <source>Index from the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यूनतम से अपवर्तनांक</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 नमूना कोड नहीं है: कोड में %2 वर्ण होते हैं, इसमें %3 हैं</translation>
     </message>
     <message>
         <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 नमूना कोड नहीं है: &apos;%2&apos; इसके वर्णों में से नहीं है (%3)</translation>
     </message>
     <message>
         <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 नमूना कोड नहीं है: इसका जाँच वर्ण मेल नहीं खाता, कोई वर्ण गलत टाइप हुआ है</translation>
     </message>
     <message>
         <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method.</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यूनतम विचलन विधि से काँच के प्रिज़्म का अपवर्तनांक मापें।</translation>
     </message>
     <message>
         <source>Start with the glass of this sample code instead of a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>नए नमूने के बजाय इस नमूना कोड के काँच से शुरू करें।</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>कोड</translation>
     </message>
     <message>
         <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>दिए गए नमूना कोडों की उत्तर कुंजियाँ छापें, बिना विंडो के।</translation>
     </message>
     <message>
         <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation type="unfinished"></translation>
+        <translation>किसी कक्षा के लिए n नए नमूना कोड उनकी उत्तर कुंजियों के साथ छापें।</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Print the answer keys as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर कुंजियाँ CSV के रूप में छापें।</translation>
     </message>
     <message>
         <source>codes</source>
-        <translation type="unfinished"></translation>
+        <translation>कोड</translation>
     </message>
     <message>
         <source>With --answer-key: the sample codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>--answer-key के साथ: नमूना कोड।</translation>
     </message>
     <message>
         <source>[codes...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[कोड...]</translation>
     </message>
     <message>
         <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--sample, --answer-key और --new-samples में से एक बार में एक ही दिया जा सकता है</translation>
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना कोड --answer-key के साथ दिए जाते हैं</translation>
     </message>
     <message>
         <source>--csv goes with --answer-key or --new-samples</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv, --answer-key या --new-samples के साथ ही चलता है</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
-        <translation type="unfinished"></translation>
+        <translation>--answer-key को कम से कम एक नमूना कोड चाहिए</translation>
     </message>
     <message>
         <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-samples नमूनों की संख्या 1 से %1 तक लेता है</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>arcsin error</source>
-        <translation type="unfinished"></translation>
+        <translation>arcsin त्रुटि</translation>
     </message>
     <message>
         <source>arccos error</source>
-        <translation type="unfinished"></translation>
+        <translation>arccos त्रुटि</translation>
     </message>
     <message>
         <source>NO SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई हल नहीं</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>GLASS    (60°)</source>
-        <translation type="unfinished"></translation>
+        <translation>काँच    (60°)</translation>
     </message>
     <message>
         <source>GLASS    (50°)</source>
-        <translation type="unfinished"></translation>
+        <translation>काँच    (50°)</translation>
     </message>
     <message>
         <source>GLASS    (40°)</source>
-        <translation type="unfinished"></translation>
+        <translation>काँच    (40°)</translation>
     </message>
     <message>
         <source>RED</source>
-        <translation type="unfinished"></translation>
+        <translation>लाल</translation>
     </message>
     <message>
         <source>YELLOW</source>
-        <translation type="unfinished"></translation>
+        <translation>पीला</translation>
     </message>
     <message>
         <source>GREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>हरा</translation>
     </message>
     <message>
         <source>BLUE-GREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>नीला-हरा</translation>
     </message>
     <message>
         <source>BLUE</source>
-        <translation type="unfinished"></translation>
+        <translation>नीला</translation>
     </message>
     <message>
         <source>PURPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>बैंगनी</translation>
     </message>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Measuring a glass prism&apos;s refractive index by minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यूनतम विचलन द्वारा काँच के प्रिज़्म का अपवर्तनांक मापना</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>मापन</translation>
     </message>
     <message>
         <source>The controls and the optical bench</source>
-        <translation type="unfinished"></translation>
+        <translation>नियंत्रण और प्रकाशीय बेंच</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>नियंत्रण</translation>
     </message>
     <message>
         <source>Prism, line, reset and quit</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिज़्म, रेखा, रीसेट और बंद करना</translation>
     </message>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना %1</translation>
     </message>
     <message>
         <source>The code of this sample&apos;s glass, for the lab sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>इस नमूने के काँच का कोड, प्रायोगिक पुस्तिका के लिए</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिज़्म</translation>
     </message>
     <message>
         <source>Spectral line</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेक्ट्रमी रेखा</translation>
     </message>
     <message>
         <source>MEASUREMENT: QUORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>मापन: QUORVANE</translation>
     </message>
     <message>
         <source>SELECT PRISM</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिज़्म चुनें</translation>
     </message>
     <message>
         <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>बेंच पर रखा काँच का प्रिज़्म, उसके प्रिज़्म कोण के अनुसार: 60, 50 या 40 डिग्री</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसेट</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसेट</translation>
     </message>
     <message>
         <source>Turns the prism back to its start position</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिज़्म को उसकी आरंभिक स्थिति में वापस घुमाता है</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम बंद करता है</translation>
     </message>
     <message>
         <source>SELECT A LINE</source>
-        <translation type="unfinished"></translation>
+        <translation>रेखा चुनें</translation>
     </message>
     <message>
         <source>The spectral line whose deviation the scale marks</source>
-        <translation type="unfinished"></translation>
+        <translation>वह स्पेक्ट्रमी रेखा जिसका विचलन पैमाना दर्शाता है</translation>
     </message>
     <message>
         <source>Optical bench</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रकाशीय बेंच</translation>
     </message>
     <message>
         <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रकाश स्रोत, चाँदा, प्रिज़्म, श्वेत प्रकाश-पुंज और प्रिज़्म से निकलती छह रंगीन किरणें</translation>
     </message>
     <message>
         <source>Deviation scale</source>
-        <translation type="unfinished"></translation>
+        <translation>विचलन पैमाना</translation>
     </message>
     <message>
         <source>Ten degrees of deviation, marked every 10 minutes of arc, with a mark in the colour of the selected line at its deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>विचलन के दस डिग्री, हर 10 चाप-मिनट पर निशान, और चुनी गई रेखा के विचलन पर उसी के रंग का एक चिह्न</translation>
     </message>
     <message>
         <source>The degree at the middle of the deviation scale</source>
-        <translation type="unfinished"></translation>
+        <translation>विचलन पैमाने के बीच का डिग्री</translation>
     </message>
     <message>
         <source>Prism rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिज़्म का घुमाव</translation>
     </message>
     <message>
         <source>Turns the prism half a degree per step; the start position is in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>हर चरण में प्रिज़्म को आधा डिग्री घुमाता है; आरंभिक स्थिति बीच में है</translation>
     </message>
     <message>
         <source>Rotate the prism by using the scrollbar</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रॉलबार से प्रिज़्म घुमाएँ</translation>
     </message>
     <message>
         <source>Reading loupe</source>
-        <translation type="unfinished"></translation>
+        <translation>पठन लेंस</translation>
     </message>
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>चिह्न के आसपास का विचलन पैमाना, चार गुना बड़ा, हर डिग्री पर अंक सहित</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>no display is set (DISPLAY is empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई डिस्प्ले तय नहीं है (DISPLAY खाली है)</translation>
     </message>
     <message>
         <source>cannot open a display for the window: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>विंडो के लिए डिस्प्ले नहीं खुल सका: %1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
     <message>
         <source>Quorvane: how to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane: कैसे मापें</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation type="unfinished"></translation>
+        <translation>बायाँ तीर, दायाँ तीर</translation>
     </message>
     <message>
         <source>turn the prism half a degree (when the scroll bar has the focus)</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिज़्म को आधा डिग्री घुमाएँ (जब स्क्रॉलबार पर फ़ोकस हो)</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>move between the lists, the buttons and the scroll bar</source>
-        <translation type="unfinished"></translation>
+        <translation>सूचियों, बटनों और स्क्रॉलबार के बीच जाएँ</translation>
     </message>
     <message>
         <source>F4 or Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 या Alt+नीचे तीर</translation>
     </message>
     <message>
         <source>open a list; the arrow keys pick in it</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची खोलें; तीर कुंजियों से उसमें चुनें</translation>
     </message>
     <message>
         <source>Enter, Return, Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter, Return, स्पेस</translation>
     </message>
     <message>
         <source>press the button that has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>जिस बटन पर फ़ोकस है, उसे दबाएँ</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>show or hide the loupe (outside the lists)</source>
-        <translation type="unfinished"></translation>
+        <translation>लेंस दिखाएँ या छिपाएँ (सूचियों के बाहर)</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+प्लस, Ctrl+माइनस</translation>
     </message>
     <message>
         <source>make everything larger or smaller, for a room</source>
-        <translation type="unfinished"></translation>
+        <translation>सब कुछ बड़ा या छोटा करें, पूरी कक्षा के लिए</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>back to the designed size</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल आकार पर लौटें</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>fit the window&apos;s contents to the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>विंडो की सामग्री को स्क्रीन के अनुसार फ़िट करें</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>this help</source>
-        <translation type="unfinished"></translation>
+        <translation>यह सहायता</translation>
     </message>
     <message>
         <source>What you measure</source>
-        <translation type="unfinished"></translation>
+        <translation>आप क्या मापते हैं</translation>
     </message>
     <message>
         <source>A glass prism bends each spectral line away from the straight beam: the angle between them is the line&apos;s deviation. As you turn the prism, the deviation falls, stops, and rises again. Its smallest value is the minimum deviation. With the prism&apos;s apex angle it gives the refractive index of this sample&apos;s glass; your teacher gives you the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>काँच का प्रिज़्म हर स्पेक्ट्रमी रेखा को सीधे प्रकाश-पुंज से हटाकर मोड़ता है: दोनों के बीच का कोण उस रेखा का विचलन है। प्रिज़्म घुमाने पर विचलन घटता है, रुकता है और फिर बढ़ता है। इसका सबसे छोटा मान न्यूनतम विचलन है। प्रिज़्म कोण के साथ यह इस नमूने के काँच का अपवर्तनांक देता है; विधि आपके शिक्षक बताएँगे।</translation>
     </message>
     <message>
         <source>How to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>कैसे मापें</translation>
     </message>
     <message>
         <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation type="unfinished"></translation>
+        <translation>पहली सूची में प्रिज़्म चुनें: काँच 60°, 50° या 40°।</translation>
     </message>
     <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरी सूची में स्पेक्ट्रमी रेखा चुनें। बेंच के नीचे धूसर पैमाने पर उसका चिह्न उसका विचलन दिखाता है; जब तक आप कोई रेखा नहीं चुनते, लाल रेखा चिह्नित रहती है।</translation>
     </message>
     <message>
         <source>Turn the prism with the scroll bar under the bench. Turn it to the right first: with the 60° prism the mark starts off the scale and comes onto it as the prism turns to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>बेंच के नीचे के स्क्रॉलबार से प्रिज़्म घुमाएँ। पहले इसे दाईं ओर घुमाएँ: 60° के प्रिज़्म में चिह्न शुरू में पैमाने से बाहर होता है और प्रिज़्म के दाईं ओर घूमने पर पैमाने पर आ जाता है।</translation>
     </message>
     <message>
         <source>Watch the mark move along the scale, stop and turn back. Where it turns back is the minimum deviation: turn the prism back and forth around that place to find it exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>चिह्न को पैमाने पर चलते, रुकते और वापस मुड़ते देखें। जहाँ यह वापस मुड़ता है, वहीं न्यूनतम विचलन है: उसे ठीक-ठीक पाने के लिए उस जगह के आसपास प्रिज़्म को आगे-पीछे घुमाएँ।</translation>
     </message>
     <message>
         <source>Read the angle off the scale: the long marks are whole degrees, the short ones every 10 minutes of arc. The loupe shows the scale around the mark four times larger, with every degree numbered: rest the pointer on the scale, or press M.</source>
-        <translation type="unfinished"></translation>
+        <translation>पैमाने से कोण पढ़ें: लंबे निशान पूरे डिग्री हैं, छोटे निशान हर 10 चाप-मिनट पर हैं। लेंस चिह्न के आसपास का पैमाना चार गुना बड़ा दिखाता है, हर डिग्री पर अंक सहित: पॉइंटर को पैमाने पर टिकाएँ, या M दबाएँ।</translation>
     </message>
     <message>
         <source>Write the prism, the line and your reading on your lab sheet, with this sample&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिज़्म, रेखा और अपना पाठ्यांक इस नमूने के कोड के साथ अपनी प्रायोगिक पुस्तिका में लिखें।</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंजियाँ</translation>
     </message>
     <message>
         <source>This sample</source>
-        <translation type="unfinished"></translation>
+        <translation>यह नमूना</translation>
     </message>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना %1</translation>
     </message>
     <message>
         <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके शिक्षक इस कोड से आपके पाठ्यांक जाँच सकते हैं। उसी काँच को फिर से मापने के लिए प्रोग्राम को इस तरह शुरू करें: quorvane --sample %1</translation>
     </message>
 </context>
 </TS>
