@@ -5,442 +5,442 @@
     <name>AnswerKey</name>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>样品 %1</translation>
     </message>
     <message>
         <source>Refractive indices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>折射率：%1</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>棱镜</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>谱线</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>折射率</translation>
     </message>
     <message>
         <source>Minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>最小偏向角</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>On the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>在刻度上</translation>
     </message>
     <message>
         <source>Index from the minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>由最小偏向角算得的折射率</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是样品编号：编号有 %2 个字符，这个有 %3 个</translation>
     </message>
     <message>
         <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是样品编号：“%2”不是编号所用的字符（%3）</translation>
     </message>
     <message>
         <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是样品编号：校验字符不符，有字符输错了</translation>
     </message>
     <message>
         <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method.</source>
-        <translation type="unfinished"></translation>
+        <translation>用最小偏向角法测量玻璃棱镜的折射率。</translation>
     </message>
     <message>
         <source>Start with the glass of this sample code instead of a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>以此样品编号的玻璃开始，而不是新的玻璃。</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>输出所给样品编号的答案，不打开窗口。</translation>
     </message>
     <message>
         <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation type="unfinished"></translation>
+        <translation>输出 n 个新的样品编号及其答案，供一个班级使用。</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Print the answer keys as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>以 CSV 格式输出答案。</translation>
     </message>
     <message>
         <source>codes</source>
-        <translation type="unfinished"></translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>With --answer-key: the sample codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --answer-key 一起使用：样品编号。</translation>
     </message>
     <message>
         <source>[codes...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[编号...]</translation>
     </message>
     <message>
         <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--sample、--answer-key 和 --new-samples 一次只能用一个</translation>
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号要交给 --answer-key</translation>
     </message>
     <message>
         <source>--csv goes with --answer-key or --new-samples</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv 需与 --answer-key 或 --new-samples 一起使用</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
-        <translation type="unfinished"></translation>
+        <translation>--answer-key 至少需要一个样品编号</translation>
     </message>
     <message>
         <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--new-samples 的样品数须在 1 到 %1 之间</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>arcsin error</source>
-        <translation type="unfinished"></translation>
+        <translation>arcsin 错误</translation>
     </message>
     <message>
         <source>arccos error</source>
-        <translation type="unfinished"></translation>
+        <translation>arccos 错误</translation>
     </message>
     <message>
         <source>NO SOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>无解</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>GLASS    (60°)</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃    (60°)</translation>
     </message>
     <message>
         <source>GLASS    (50°)</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃    (50°)</translation>
     </message>
     <message>
         <source>GLASS    (40°)</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃    (40°)</translation>
     </message>
     <message>
         <source>RED</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>YELLOW</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>GREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>BLUE-GREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝绿色</translation>
     </message>
     <message>
         <source>BLUE</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>PURPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>紫色</translation>
     </message>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Measuring a glass prism&apos;s refractive index by minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>用最小偏向角测量玻璃棱镜的折射率</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>测量</translation>
     </message>
     <message>
         <source>The controls and the optical bench</source>
-        <translation type="unfinished"></translation>
+        <translation>控件和光具座</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>控件</translation>
     </message>
     <message>
         <source>Prism, line, reset and quit</source>
-        <translation type="unfinished"></translation>
+        <translation>棱镜、谱线、复位和退出</translation>
     </message>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>样品 %1</translation>
     </message>
     <message>
         <source>The code of this sample&apos;s glass, for the lab sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>此样品玻璃的编号，用于实验报告</translation>
     </message>
     <message>
         <source>Prism</source>
-        <translation type="unfinished"></translation>
+        <translation>棱镜</translation>
     </message>
     <message>
         <source>Spectral line</source>
-        <translation type="unfinished"></translation>
+        <translation>谱线</translation>
     </message>
     <message>
         <source>MEASUREMENT: QUORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>测量：QUORVANE</translation>
     </message>
     <message>
         <source>SELECT PRISM</source>
-        <translation type="unfinished"></translation>
+        <translation>选择棱镜</translation>
     </message>
     <message>
         <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>光具座上的玻璃棱镜，按顶角区分：60、50 或 40 度</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>复位</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>复位</translation>
     </message>
     <message>
         <source>Turns the prism back to its start position</source>
-        <translation type="unfinished"></translation>
+        <translation>把棱镜转回起始位置</translation>
     </message>
     <message>
         <source>QUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Ends the program</source>
-        <translation type="unfinished"></translation>
+        <translation>结束程序</translation>
     </message>
     <message>
         <source>SELECT A LINE</source>
-        <translation type="unfinished"></translation>
+        <translation>选择谱线</translation>
     </message>
     <message>
         <source>The spectral line whose deviation the scale marks</source>
-        <translation type="unfinished"></translation>
+        <translation>刻度上标出其偏向角的谱线</translation>
     </message>
     <message>
         <source>Optical bench</source>
-        <translation type="unfinished"></translation>
+        <translation>光具座</translation>
     </message>
     <message>
         <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation type="unfinished"></translation>
+        <translation>光源、量角器、棱镜、白光光束，以及从棱镜射出的六条彩色光线</translation>
     </message>
     <message>
         <source>Deviation scale</source>
-        <translation type="unfinished"></translation>
+        <translation>偏向角刻度</translation>
     </message>
     <message>
         <source>Ten degrees of deviation, marked every 10 minutes of arc, with a mark in the colour of the selected line at its deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>十度范围的偏向角刻度，每 10 角分一格，并在所选谱线的偏向角处有一个该谱线颜色的标记</translation>
     </message>
     <message>
         <source>The degree at the middle of the deviation scale</source>
-        <translation type="unfinished"></translation>
+        <translation>偏向角刻度中间的度数</translation>
     </message>
     <message>
         <source>Prism rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>棱镜转动</translation>
     </message>
     <message>
         <source>Turns the prism half a degree per step; the start position is in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>每步把棱镜转动半度；起始位置在中间</translation>
     </message>
     <message>
         <source>Rotate the prism by using the scrollbar</source>
-        <translation type="unfinished"></translation>
+        <translation>用滚动条转动棱镜</translation>
     </message>
     <message>
         <source>Reading loupe</source>
-        <translation type="unfinished"></translation>
+        <translation>读数放大镜</translation>
     </message>
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>标记附近的偏向角刻度，放大四倍，每一度都标有数字</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>no display is set (DISPLAY is empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置显示（DISPLAY 为空）</translation>
     </message>
     <message>
         <source>cannot open a display for the window: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为窗口打开显示：%1</translation>
     </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
     <message>
         <source>Quorvane: how to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane：测量方法</translation>
     </message>
     <message>
         <source>Left, Right</source>
-        <translation type="unfinished"></translation>
+        <translation>左方向键、右方向键</translation>
     </message>
     <message>
         <source>turn the prism half a degree (when the scroll bar has the focus)</source>
-        <translation type="unfinished"></translation>
+        <translation>把棱镜转动半度（滚动条有焦点时）</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab、Shift+Tab</translation>
     </message>
     <message>
         <source>move between the lists, the buttons and the scroll bar</source>
-        <translation type="unfinished"></translation>
+        <translation>在列表、按钮和滚动条之间移动</translation>
     </message>
     <message>
         <source>F4 or Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 或 Alt+下方向键</translation>
     </message>
     <message>
         <source>open a list; the arrow keys pick in it</source>
-        <translation type="unfinished"></translation>
+        <translation>打开列表；用方向键在其中选择</translation>
     </message>
     <message>
         <source>Enter, Return, Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter、Return、空格</translation>
     </message>
     <message>
         <source>press the button that has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>按下有焦点的按钮</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>show or hide the loupe (outside the lists)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏放大镜（在列表之外）</translation>
     </message>
     <message>
         <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+加号、Ctrl+减号</translation>
     </message>
     <message>
         <source>make everything larger or smaller, for a room</source>
-        <translation type="unfinished"></translation>
+        <translation>放大或缩小全部内容，供全教室观看</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>back to the designed size</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复原始大小</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>fit the window&apos;s contents to the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>使窗口内容适合屏幕</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>this help</source>
-        <translation type="unfinished"></translation>
+        <translation>本帮助</translation>
     </message>
     <message>
         <source>What you measure</source>
-        <translation type="unfinished"></translation>
+        <translation>测量什么</translation>
     </message>
     <message>
         <source>A glass prism bends each spectral line away from the straight beam: the angle between them is the line&apos;s deviation. As you turn the prism, the deviation falls, stops, and rises again. Its smallest value is the minimum deviation. With the prism&apos;s apex angle it gives the refractive index of this sample&apos;s glass; your teacher gives you the method.</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃棱镜使每条谱线偏离原来的直线光束：两者之间的夹角就是该谱线的偏向角。转动棱镜时，偏向角先减小，然后停住，再增大。它的最小值就是最小偏向角。结合棱镜的顶角，可以由它求出此样品玻璃的折射率；具体方法由老师讲解。</translation>
     </message>
     <message>
         <source>How to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>测量步骤</translation>
     </message>
     <message>
         <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation type="unfinished"></translation>
+        <translation>在第一个列表中选择棱镜：玻璃 60°、50° 或 40°。</translation>
     </message>
     <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>在第二个列表中选择谱线。它在光具座下方灰色刻度上的标记表示它的偏向角；在你选择谱线之前，标记的是红色谱线。</translation>
     </message>
     <message>
         <source>Turn the prism with the scroll bar under the bench. Turn it to the right first: with the 60° prism the mark starts off the scale and comes onto it as the prism turns to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>用光具座下方的滚动条转动棱镜。先向右转：使用 60° 棱镜时，标记起初在刻度之外，棱镜向右转动时它会进入刻度。</translation>
     </message>
     <message>
         <source>Watch the mark move along the scale, stop and turn back. Where it turns back is the minimum deviation: turn the prism back and forth around that place to find it exactly.</source>
-        <translation type="unfinished"></translation>
+        <translation>观察标记沿刻度移动、停住并折返。折返之处就是最小偏向角：在该处附近来回转动棱镜，准确地找到它。</translation>
     </message>
     <message>
         <source>Read the angle off the scale: the long marks are whole degrees, the short ones every 10 minutes of arc. The loupe shows the scale around the mark four times larger, with every degree numbered: rest the pointer on the scale, or press M.</source>
-        <translation type="unfinished"></translation>
+        <translation>从刻度上读出角度：长刻度线表示整度，短刻度线每 10 角分一条。放大镜把标记附近的刻度放大四倍显示，每一度都标有数字：把鼠标指针停在刻度上，或按 M。</translation>
     </message>
     <message>
         <source>Write the prism, the line and your reading on your lab sheet, with this sample&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>把棱镜、谱线和你的读数连同此样品的编号一起记在实验报告上。</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message>
         <source>This sample</source>
-        <translation type="unfinished"></translation>
+        <translation>此样品</translation>
     </message>
     <message>
         <source>Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>样品 %1</translation>
     </message>
     <message>
         <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>老师可以用这个编号核对你的读数。要再次测量同一块玻璃，请用以下命令启动程序：quorvane --sample %1</translation>
     </message>
 </context>
 </TS>
