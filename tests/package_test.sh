@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The installed program: cmake --install puts the binary, the desktop entry,
 # the icon, the AppStream file, the manual page and the package's
-# documentation where they belong, and both validators accept them; CPack's
+# documentation where they belong, and both validators accept them; the
+# desktop entry and the AppStream file speak every language the program is
+# translated into; CPack's
 # .deb holds the same files, depends on the Qt runtime read off the binary and
 # on the fonts the texts are laid out for, and lintian finds nothing wrong
 # with it; its binary, unpacked into a scratch folder, starts, shows its window
@@ -27,6 +29,38 @@ expect_files() {
     [[ -x $root/bin/quorvane ]] || fail "$root/bin/quorvane is not executable"
 }
 
+# The program's languages, as the build translates it (de fr ... zh_CN).
+read -r -a languages <<<"$(sed -n 's/^QUORVANE_LANGUAGES:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' ' ')"
+((${#languages[@]} > 0)) || fail "the build names no languages (QUORVANE_LANGUAGES in $build/CMakeCache.txt)"
+
+# expect_languages ROOT: the desktop entry and the AppStream file under ROOT
+# carry each language: a name, a generic name, a comment and keywords in the
+# entry (the last three not left in English), and in the AppStream file a
+# summary and as many description paragraphs as the English has.
+expect_languages() {
+    local desktop=$1/share/applications/org.quorvane.Quorvane.desktop
+    local metainfo=$1/share/metainfo/org.quorvane.Quorvane.metainfo.xml
+    local language key english translated paragraphs english_paragraphs
+    english_paragraphs=$(grep -c '<p>' "$metainfo")
+    ((english_paragraphs > 0)) || fail "$metainfo has no description"
+    for language in "${languages[@]}"; do
+        for key in Name GenericName Comment Keywords; do
+            english=$(sed -n "s/^$key=//p" "$desktop")
+            translated=$(sed -n "s/^$key\[$language\]=//p" "$desktop")
+            [[ -n $translated ]] || fail "the desktop entry has no ${key}[$language]"
+            [[ $key == Name || $translated != "$english" ]] || fail "the desktop entry's ${key}[$language] is English"
+        done
+        english=$(sed -n 's|^ *<summary>\(.*\)</summary>$|\1|p' "$metainfo")
+        translated=$(sed -n "s|^ *<summary xml:lang=\"$language\">\\(.*\\)</summary>\$|\\1|p" "$metainfo")
+        [[ -n $translated ]] || fail "the AppStream file has no summary in $language"
+        [[ $translated != "$english" ]] || fail "the AppStream file's summary in $language is English"
+        paragraphs=$(grep -c "<p xml:lang=\"$language\">" "$metainfo" || true)
+        ((paragraphs == english_paragraphs)) ||
+            fail "the AppStream file has $paragraphs description paragraphs in $language, $english_paragraphs in English"
+    done
+    echo "languages of the desktop entry and the AppStream file: ${languages[*]}"
+}
+
 # has_package FIELD PACKAGE: whether a control field's list names the package.
 has_package() {
     [[ ", $1," == *", $2"[\ ,]* ]]
@@ -41,6 +75,7 @@ validation=$(desktop-file-validate "$scratch/prefix/share/applications/org.quorv
     fail "desktop-file-validate: $validation"
 [[ -z $validation ]] || fail "desktop-file-validate: $validation"
 appstreamcli validate --no-net "$scratch/prefix/share/metainfo/org.quorvane.Quorvane.metainfo.xml"
+expect_languages "$scratch/prefix"
 # One main category (Education), so that menus list the program once.
 grep -q '^Categories=Education;Physics;$' "$scratch/prefix/share/applications/org.quorvane.Quorvane.desktop" ||
     fail "the desktop entry lacks its categories Education;Physics;"
@@ -67,6 +102,7 @@ for extra in qt6-translations-l10n fonts-lohit-deva fonts-wqy-microhei; do
 done
 dpkg-deb -x "$deb" "$scratch/root"
 expect_files "$scratch/root/usr"
+expect_languages "$scratch/root/usr"
 # A native package's changelog is the Debian changelog: its newest entry is
 # this version.
 changelog_version=$(zcat "$scratch/root/usr/share/doc/quorvane/changelog.gz" | dpkg-parsechangelog -l - -S Version)
