@@ -12,8 +12,13 @@
 #include <QScopeGuard>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace quorvane {
 
@@ -27,6 +32,32 @@ struct Fit {
     int needed;
     int available;
 };
+
+// How tall a text stands in a font, wrapped to a width (0: on one line): its
+// lines spaced as the font spaces them, and the last as tall as the tallest
+// typeface that draws it. Devanagari and Chinese come from other typefaces
+// than the control's own, which may stand taller than its lines.
+int TextHeight(const QString &text, const QFont &font, int width = 0)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    int lines = 0;
+    qreal lineHeight = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (width > 0)
+            line.setLineWidth(width);
+        ++lines;
+        lineHeight = std::max(lineHeight, line.height());
+    }
+    layout.endLayout();
+    qreal tallest = lineHeight;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        tallest = std::max(tallest, run.rawFont().ascent() + run.rawFont().descent());
+    return qCeil((lines - 1) * lineHeight + tallest);
+}
 
 // The widest code there can be: all its characters the widest one.
 QString WidestCode()
@@ -52,7 +83,8 @@ QList<Fit> FitsOf(WindowProbe &probe, bool shownOnly = false)
             const QSize needed = button->style()->sizeFromContents(
                 QStyle::CT_PushButton, &option, metrics.size(Qt::TextShowMnemonic, button->text()), button);
             fits << Fit{name + QStringLiteral(" \"%1\" across").arg(button->text()), needed.width(), button->width()}
-                 << Fit{name + QStringLiteral(" \"%1\" down").arg(button->text()), metrics.height(), button->height()};
+                 << Fit{name + QStringLiteral(" \"%1\" down").arg(button->text()),
+                        TextHeight(button->text(), button->font()), button->height()};
         } else if (auto *list = qobject_cast<ListCombo *>(control)) {
             // The edit text and every entry, within the text field beside the arrow.
             QStringList texts{list->currentText()};
@@ -60,8 +92,11 @@ QList<Fit> FitsOf(WindowProbe &probe, bool shownOnly = false)
                 texts << list->itemText(i);
             const QLineEdit *field = list->lineEdit();
             const int room = field->contentsRect().width() - field->textMargins().left() - field->textMargins().right() - 4;
-            for (const QString &text : texts)
-                fits << Fit{name + QStringLiteral(" \"%1\"").arg(text), metrics.horizontalAdvance(text), room};
+            for (const QString &text : texts) {
+                fits << Fit{name + QStringLiteral(" \"%1\" across").arg(text), metrics.horizontalAdvance(text), room}
+                     << Fit{name + QStringLiteral(" \"%1\" down").arg(text), TextHeight(text, list->font()),
+                            field->height()};
+            }
         } else if (auto *label = qobject_cast<QLabel *>(control)) {
             const QRect room = label->contentsRect();
             QString text = label->text();
@@ -73,9 +108,13 @@ QList<Fit> FitsOf(WindowProbe &probe, bool shownOnly = false)
                 const QRect wrapped =
                     metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, text);
                 fits << Fit{name + QStringLiteral(" \"%1\" across").arg(text), wrapped.width(), room.width()}
-                     << Fit{name + QStringLiteral(" \"%1\" down").arg(text), wrapped.height(), room.height()};
+                     << Fit{name + QStringLiteral(" \"%1\" down").arg(text),
+                            TextHeight(text, label->font(), room.width()), room.height()};
             } else {
-                fits << Fit{name + QStringLiteral(" \"%1\"").arg(text), metrics.horizontalAdvance(text), room.width()};
+                fits << Fit{name + QStringLiteral(" \"%1\" across").arg(text), metrics.horizontalAdvance(text),
+                            room.width()}
+                     << Fit{name + QStringLiteral(" \"%1\" down").arg(text), TextHeight(text, label->font()),
+                            room.height()};
             }
         }
     }

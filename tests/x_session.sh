@@ -33,7 +33,9 @@ start_xvfb() {
     [[ -s $x_session_work/display ]] || fail "Xvfb did not start: $(cat "$x_session_work/xvfb.log")"
     export DISPLAY=":$(cat "$x_session_work/display")"
     echo "Xvfb on $DISPLAY"
-    read_control_places
+    if [[ -n ${QUORVANE_CONTROL_PLACES:-} ]]; then
+        read_control_places
+    fi
 }
 
 # start_program COMMAND...: starts the program (possibly through a command
@@ -47,8 +49,9 @@ start_program() {
 }
 
 # Where each control of the window stands on this display, in screen pixels,
-# as the window itself lays it out: read once from the control-places tool
-# (its path in QUORVANE_CONTROL_PLACES) into place[NAME]="X Y WIDTH HEIGHT".
+# as the window itself lays it out: read from the control-places tool (its
+# path in QUORVANE_CONTROL_PLACES) into place[NAME]="X Y WIDTH HEIGHT", once
+# the X server has started, where that tool is given.
 declare -A place
 read_control_places() {
     [[ -x ${QUORVANE_CONTROL_PLACES:-} ]] || fail "QUORVANE_CONTROL_PLACES names no control-places tool"
@@ -59,17 +62,23 @@ read_control_places() {
     [[ -n ${place[Form1]:-} ]] || fail "the control-places tool printed no places"
 }
 
+# place_of NAME: a control's place, "X Y WIDTH HEIGHT".
+place_of() {
+    [[ -n ${place[$1]:-} ]] || fail "no place known for $1"
+    echo "${place[$1]}"
+}
+
 # centre_of NAME: the middle of a control, "X Y".
 centre_of() {
     local x y width height
-    read -r x y width height <<<"${place[$1]}"
+    read -r x y width height < <(place_of "$1")
     echo "$((x + width / 2)) $((y + height / 2))"
 }
 
 # arrow_of NAME: a list's drop-down arrow, near its right end.
 arrow_of() {
     local x y width height
-    read -r x y width height <<<"${place[$1]}"
+    read -r x y width height < <(place_of "$1")
     echo "$((x + width - 10)) $((y + height / 2))"
 }
 

@@ -21,6 +21,25 @@ QString Fixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+// How many columns of a terminal a text takes: two for each wide (Chinese,
+// Japanese, Korean) character, none for a combining mark (Devanagari vowel
+// signs), one for the rest.
+qsizetype TerminalWidth(const QString &text)
+{
+    qsizetype width = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
+            continue;
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
 // 38.4895 as 38°29.4′: whole degrees and minutes of arc to a tenth.
 QString DegreesAndMinutes(double degrees)
 {
@@ -62,15 +81,15 @@ QString AnswerKeyText(const std::vector<AnswerKey> &keys)
                                     Fixed(minimum.indexFromMinimum, 6)};
             }
         }
-        // Columns as wide as their widest cell, two blanks apart.
+        // Columns as wide on a terminal as their widest cell, two blanks apart.
         QList<qsizetype> widths(header.size(), 0);
         for (const QStringList &row : rows)
             for (qsizetype column = 0; column < row.size(); ++column)
-                widths[column] = std::max(widths[column], row[column].size());
+                widths[column] = std::max(widths[column], TerminalWidth(row[column]));
         for (const QStringList &row : rows) {
             QString line;
             for (qsizetype column = 0; column < row.size(); ++column)
-                line += row[column].leftJustified(widths[column] + 2);
+                line += row[column] + QString(widths[column] + 2 - TerminalWidth(row[column]), QLatin1Char(' '));
             text += line.trimmed() + QLatin1Char('\n');
         }
     }
