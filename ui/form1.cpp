@@ -152,11 +152,15 @@ Form1::~Form1()
 
 void Form1::createControls()
 {
+    // Each control is placed as it is made, in the table's order: a
+    // container's typeface is set before its controls exist, so that none is
+    // laid out twice.
     for (const ControlRow &row : kControls) {
         QWidget *control = row.kind == ControlKind::Window ? this : createControl(row);
         control->setObjectName(QLatin1StringView(row.name));
         if (row.kind == ControlKind::Window)
             resize(LayoutToPixels(row.place, *this).size());
+        placeControl(row, control);
         if (!row.shown)
             control->hide();
         control->setEnabled(row.enabled);
@@ -170,7 +174,6 @@ void Form1::createControls()
             findChild<QLabel *>(QLatin1StringView(row.name))
                 ->setBuddy(findChild<QWidget *>(QLatin1StringView(row.names)));
     }
-    placeControls();
 
     m_frame1 = findChild<QWidget *>(QStringLiteral("Frame1"));
     m_combo2 = findChild<ListCombo *>(QStringLiteral("Combo2"));
@@ -245,19 +248,22 @@ void Form1::showHelp()
     m_help->activateWindow();
 }
 
-// Every control at its place in layout units, in its typeface, times the
+// A control at its place in layout units and in its typeface, times the
 // zoom; the window itself keeps its size.
+void Form1::placeControl(const ControlRow &row, QWidget *control)
+{
+    if (row.typeFace != TypeFace::Inherited)
+        control->setFont(ProgramFont(row.typeFace, m_zoom));
+    if (auto *picture = qobject_cast<PictureBox *>(control))
+        picture->setPlace(row.place, m_zoom);
+    else if (row.kind != ControlKind::Window)
+        control->setGeometry(LayoutToPixels(row.place, *this, m_zoom));
+}
+
 void Form1::placeControls()
 {
-    for (const ControlRow &row : kControls) {
-        QWidget *control = row.kind == ControlKind::Window ? this : findChild<QWidget *>(QLatin1StringView(row.name));
-        if (row.typeFace != TypeFace::Inherited)
-            control->setFont(ProgramFont(row.typeFace, m_zoom));
-        if (auto *picture = qobject_cast<PictureBox *>(control))
-            picture->setPlace(row.place, m_zoom);
-        else if (row.kind != ControlKind::Window)
-            control->setGeometry(LayoutToPixels(row.place, *this, m_zoom));
-    }
+    for (const ControlRow &row : kControls)
+        placeControl(row, row.kind == ControlKind::Window ? this : findChild<QWidget *>(QLatin1StringView(row.name)));
 }
 
 void Form1::centreFrame()

@@ -70,6 +70,7 @@ private:
     void createControls();
     QWidget *createControl(const ControlRow &row);
     void addShortcuts();
+    void placeControl(const ControlRow &row, QWidget *control);
     void placeControls();
     void centreFrame();
     void setFocusOrder();
