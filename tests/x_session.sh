@@ -2,7 +2,6 @@
 # display of their own, the places of the window's controls, real input
 # events, and the end of the program. Sourced, not run.
 
-
 readonly screen_width=1280 screen_height=1024
 x_session_work=$(mktemp -d)
 xvfb_pid=
