@@ -15,30 +15,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 program=$(realpath "$1")
 shots=${2:-$x_session_work/shots}
 mkdir -p "$shots"
-screenshot() {
-    import -window root "$shots/$1.png"
-    echo "screenshot $shots/$1.png"
-}
 
 start_xvfb -nolisten tcp
 "$QUORVANE_CONTROL_PLACES" >"$shots/places.txt"
 start_program "$program"
 screenshot 1-waiting
-
-# pixels_of SHOT CONTROL: the pixels of a control in a screenshot, as text.
-pixels_of() {
-    local x y width height
-    read -r x y width height <<<"${place[$2]}"
-    convert "$shots/$1.png" -crop "${width}x${height}+${x}+${y}" +repage txt:- | tail -n +2
-}
-
-# same_pixels SHOT1 SHOT2 CONTROL: whether a control looks the same in both.
-same_pixels() {
-    local x y width height
-    read -r x y width height <<<"${place[$3]}"
-    [[ $(convert "$shots/$1.png" -crop "${width}x${height}+${x}+${y}" +repage rgb:- | md5sum) == \
-        "$(convert "$shots/$2.png" -crop "${width}x${height}+${x}+${y}" +repage rgb:- | md5sum)" ]]
-}
 
 # The keyboard starts on the prism list: Space there does not quit.
 key space

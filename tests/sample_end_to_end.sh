@@ -33,14 +33,13 @@ measure() {
     done
     xdotool mousemove --sync $(centre_of Label1)
     sleep 0.5
-    import -window root "$shots/$1.png"
+    screenshot "$1"
     quit_and_check
 }
 
 measure first
-read -r strip_x strip_y strip_width strip_height <<<"${place[Picture2]}"
-columns=$(convert "$shots/first.png" -crop "${strip_width}x${strip_height}+${strip_x}+${strip_y}" +repage txt:- |
-    grep '#00FF00' | cut -d, -f1 | sort -nu || true)
+read -r _ _ strip_width _ <<<"${place[Picture2]}"
+columns=$(pixels_of first Picture2 | grep '#00FF00' | cut -d, -f1 | sort -nu || true)
 [[ -n $columns ]] || fail "no GREEN mark on the strip"
 # The scale of the 60 degree prism runs from 36 to 46 degrees.
 expected=$(awk -v d="$deviation" -v w="$strip_width" 'BEGIN { printf "%.2f", (d - 36) / 10 * w }')
@@ -51,8 +50,5 @@ done
 echo "GREEN mark at strip columns" $columns "(the key's minimum at $expected)"
 
 measure second
-read -r x y width height <<<"${place[Frame1]}"
-[[ $(convert "$shots/first.png" -crop "${width}x${height}+${x}+${y}" +repage rgb:- | md5sum) == \
-    "$(convert "$shots/second.png" -crop "${width}x${height}+${x}+${y}" +repage rgb:- | md5sum)" ]] ||
-    fail "two starts with the same code and the same actions look different"
+same_pixels first second Frame1 || fail "two starts with the same code and the same actions look different"
 echo PASS

@@ -81,6 +81,28 @@ arrow_of() {
     echo "$((x + width - 10)) $((y + height / 2))"
 }
 
+# Screenshots of the whole screen, by name, in the folder $shots (which the
+# test sets).
+screenshot() {
+    import -window root "$shots/$1.png"
+    echo "screenshot $shots/$1.png"
+}
+
+# pixels_of SHOT CONTROL: the pixels of a control in a screenshot, as text.
+pixels_of() {
+    local x y width height
+    read -r x y width height < <(place_of "$2")
+    convert "$shots/$1.png" -crop "${width}x${height}+${x}+${y}" +repage txt:- | tail -n +2
+}
+
+# same_pixels SHOT1 SHOT2 CONTROL: whether a control looks the same in both.
+same_pixels() {
+    local x y width height
+    read -r x y width height < <(place_of "$3")
+    [[ $(convert "$shots/$1.png" -crop "${width}x${height}+${x}+${y}" +repage rgb:- | md5sum) == \
+        "$(convert "$shots/$2.png" -crop "${width}x${height}+${x}+${y}" +repage rgb:- | md5sum)" ]]
+}
+
 # click X Y: moves the pointer there and clicks, as a user does.
 click() {
     xdotool mousemove --sync "$1" "$2"
