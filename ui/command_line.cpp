@@ -62,11 +62,14 @@ std::optional<std::uint32_t> ReadCode(const QString &text, QString &refusal)
     return std::nullopt;
 }
 
-CommandLine Refused(CommandLine line, const QString &refusal, bool showUsage)
+// The help text is written out only where it is printed.
+CommandLine Refused(CommandLine line, const QString &refusal, bool showUsage, const QCommandLineParser &parser)
 {
     line.action = CommandLine::Action::Refuse;
     line.refusal = refusal;
     line.showUsage = showUsage;
+    if (showUsage)
+        line.usage = parser.helpText();
     return line;
 }
 
@@ -97,11 +100,11 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     AcceptQtWindowOptions(parser);
 
     CommandLine line;
-    line.usage = parser.helpText();
     if (!parser.parse(arguments))
-        return Refused(line, parser.errorText(), true);
+        return Refused(line, parser.errorText(), true, parser);
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::PrintHelp;
+        line.usage = parser.helpText();
         return line;
     }
     if (parser.isSet(version)) {
@@ -112,25 +115,25 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     const QStringList codes = parser.positionalArguments();
     const int keyRequests = int(parser.isSet(answerKey)) + int(parser.isSet(newSamples));
     if (keyRequests > 1 || (keyRequests > 0 && parser.isSet(sample)))
-        return Refused(line, Text::tr("--sample, --answer-key and --new-samples go one at a time"), true);
+        return Refused(line, Text::tr("--sample, --answer-key and --new-samples go one at a time"), true, parser);
     if (!codes.isEmpty() && !parser.isSet(answerKey))
-        return Refused(line, Text::tr("sample codes are given to --answer-key"), true);
+        return Refused(line, Text::tr("sample codes are given to --answer-key"), true, parser);
     if (parser.isSet(csv) && keyRequests == 0)
-        return Refused(line, Text::tr("--csv goes with --answer-key or --new-samples"), true);
+        return Refused(line, Text::tr("--csv goes with --answer-key or --new-samples"), true, parser);
     line.csv = parser.isSet(csv);
 
     QString refusal;
     if (parser.isSet(sample)) {
         line.sample = ReadCode(parser.value(sample), refusal);
-        return line.sample ? line : Refused(line, refusal, false);
+        return line.sample ? line : Refused(line, refusal, false, parser);
     }
     if (parser.isSet(answerKey)) {
         if (codes.isEmpty())
-            return Refused(line, Text::tr("--answer-key needs at least one sample code"), true);
+            return Refused(line, Text::tr("--answer-key needs at least one sample code"), true, parser);
         for (const QString &code : codes) {
             const std::optional<std::uint32_t> read = ReadCode(code, refusal);
             if (!read)
-                return Refused(line, refusal, false);
+                return Refused(line, refusal, false, parser);
             line.keyed.push_back(*read);
         }
         line.action = CommandLine::Action::PrintAnswerKeys;
@@ -142,7 +145,7 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         const int count = parser.value(newSamples).toInt(&number);
         if (!number || count < 1 || count > kMostSamples)
             return Refused(line, Text::tr("--new-samples takes a number of samples from 1 to %1").arg(kMostSamples),
-                           true);
+                           true, parser);
         line.keyed = ClockSeededSamples(count);
         line.action = CommandLine::Action::PrintAnswerKeys;
         return line;

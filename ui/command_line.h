@@ -24,7 +24,7 @@ struct CommandLine {
     bool csv = false;
     QString refusal;    // why the command line is refused: one line
     bool showUsage = false; // whether the usage follows the refusal
-    QString usage;      // the help text
+    QString usage;      // the help text, to print with the help or the refusal
 };
 
 // Reads the arguments (the program's name first). Needs the application
