@@ -24,6 +24,13 @@ TEST_PACKAGES=(xvfb xdotool imagemagick dbus at-spi2-core python3-pyatspi procps
                file dpkg-dev desktop-file-utils appstream lintian debootstrap)
 # What the benchmarks need besides the tests' packages.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev python3)
+# What the browser build needs: Debian's emscripten, and dpkg-dev to unpack
+# Debian's qt6-base source, which Qt for WebAssembly is built from (with the
+# host's Qt tools from BUILD_PACKAGES); the typefaces the site ships; and,
+# for its tests and benchmarks, Chromium and Node.js with npm for the
+# browser driver (npm is part of some other distributions' nodejs package).
+WEB_PACKAGES=(emscripten dpkg-dev fonts-liberation2 fonts-lohit-deva fonts-wqy-microhei chromium nodejs)
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 
 # Installs the named Debian packages that are not installed yet, and nothing
 # else. Uses sudo when not run as root.
@@ -44,12 +51,14 @@ ensure_packages() {
 }
 
 # configure BUILD_DIR [cmake options...]: configures a build folder unless it
-# is configured already.
+# is configured already with the same options.
 configure() {
     local dir=$1
     shift
-    if [[ ! -f $dir/CMakeCache.txt ]]; then
+    local options="$*"
+    if [[ ! -f $dir/CMakeCache.txt || $(cat "$dir/.configure-options" 2>/dev/null) != "$options" ]]; then
         cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+        echo "$options" >"$dir/.configure-options"
     fi
 }
 
