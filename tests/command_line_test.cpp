@@ -87,6 +87,13 @@ private slots:
         QTest::newRow("samples not a number") << "--new-samples x" << "from 1 to 1000" << true;
         QTest::newRow("too many samples") << "--new-samples 1001" << "from 1 to 1000" << true;
         QTest::newRow("a window and keys") << "--sample 222-222 --answer-key 222-222" << "one at a time" << true;
+        QTest::newRow("a site without keys") << "--site https://school.example/q/" << "--site goes with" << true;
+        QTest::newRow("a site that is a file") << "--answer-key 222-222 --site file:///home/q/"
+                                               << "file:///home/q/ is not a web site's address" << false;
+        QTest::newRow("a site without a host") << "--answer-key 222-222 --site https:///q/"
+                                               << "is not a web site's address" << false;
+        QTest::newRow("a site with a fragment") << "--answer-key 222-222 --site https://school.example/#top"
+                                                << "is not a web site's address" << false;
     }
 
     void refusesSayingWhy()
@@ -129,6 +136,51 @@ private slots:
                                QString::number(keys[0].minima[0][0].indexFromMinimum, 'f', 6));
         QVERIFY(lines[7].startsWith(QStringLiteral("%1,50,RED,").arg(QString::fromStdString(SampleCode(kSampleCount / 2)))));
         QVERIFY(lines[19].startsWith(QStringLiteral("222-222,60,RED,1.510000,")));
+    }
+
+    void sampleLinksOpenTheSampleOnTheSite_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("a folder") << "https://school.example/quorvane/"
+                                  << "https://school.example/quorvane/?sample=K7Q-2M3";
+        QTest::newRow("the page itself") << "http://127.0.0.1:8080/index.html"
+                                         << "http://127.0.0.1:8080/index.html?sample=K7Q-2M3";
+        QTest::newRow("a page with a language") << "https://school.example/q/?lang=de"
+                                                << "https://school.example/q/?lang=de&sample=K7Q-2M3";
+        QTest::newRow("blanks encoded") << "https://school.example/lab one/"
+                                        << "https://school.example/lab%20one/?sample=K7Q-2M3";
+    }
+
+    void sampleLinksOpenTheSampleOnTheSite()
+    {
+        QFETCH(QString, site);
+        QFETCH(QString, link);
+        QCOMPARE(SampleLink(site, QStringLiteral("K7Q-2M3")), link);
+        const CommandLine line = ReadCommandLine({"quorvane", "--answer-key", "K7Q-2M3", "--site", site});
+        QVERIFY2(line.refusal.isEmpty(), qPrintable(line.refusal));
+        QCOMPARE(line.site, site);
+    }
+
+    void keysWithASiteGiveEachSampleItsLink()
+    {
+        const std::vector<AnswerKey> keys{WorkOutAnswerKey(0), WorkOutAnswerKey(kSampleCount - 1)};
+        const QString site = QStringLiteral("https://school.example/a,b/");
+        const QStringList lines = AnswerKeyCsv(keys, site).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.first(), QStringLiteral("code,prism,line,index,min_deviation_deg,min_position,on_scale,"
+                                               "index_from_min,link"));
+        // The link is the last column, quoted where the address holds a comma.
+        QVERIFY2(lines[1].startsWith(QStringLiteral("222-222,60,RED,")), qPrintable(lines[1]));
+        QVERIFY2(lines[1].endsWith(QStringLiteral(",\"https://school.example/a,b/?sample=222-222\"")),
+                 qPrintable(lines[1]));
+        QVERIFY2(lines.last().endsWith(QStringLiteral("?sample=ZZZ-ZZM\"")), qPrintable(lines.last()));
+        // Without a site the keys are as before, with no link.
+        QVERIFY(!AnswerKeyCsv(keys).contains(QLatin1String("link")));
+
+        const QString text = AnswerKeyText({keys[0]}, QStringLiteral("https://school.example/q/"));
+        QVERIFY2(text.startsWith(QStringLiteral("Sample 222-222\nLink: https://school.example/q/?sample=222-222\n")),
+                 qPrintable(text));
+        QVERIFY(!AnswerKeyText({keys[0]}).contains(QLatin1String("Link")));
     }
 
     void textShowsTheCodeIndicesAndMinimaInDegreesAndMinutes()

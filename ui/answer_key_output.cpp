@@ -4,6 +4,8 @@
 #include "sample_code.h"
 
 #include <QCoreApplication>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <cmath>
 
@@ -52,15 +54,35 @@ QString DegreesAndMinutes(double degrees)
     return QStringLiteral("%1°%2′").arg(whole, 0, 'f', 0).arg(minutes, 4, 'f', 1, QLatin1Char('0'));
 }
 
+// A CSV field as it stands, or quoted where it holds a comma or a quote.
+QString CsvField(QString text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')))
+        return text;
+    return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 } // namespace
 
-QString AnswerKeyText(const std::vector<AnswerKey> &keys)
+QString SampleLink(const QString &site, const QString &code)
+{
+    QUrl link(site);
+    QUrlQuery query(link);
+    query.addQueryItem(QStringLiteral("sample"), code);
+    link.setQuery(query);
+    return link.toString(QUrl::FullyEncoded);
+}
+
+QString AnswerKeyText(const std::vector<AnswerKey> &keys, const QString &site)
 {
     QString text;
     for (const AnswerKey &key : keys) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        text += Text::tr("Sample %1").arg(QString::fromStdString(SampleCode(key.sample))) + QLatin1Char('\n');
+        const QString code = QString::fromStdString(SampleCode(key.sample));
+        text += Text::tr("Sample %1").arg(code) + QLatin1Char('\n');
+        if (!site.isEmpty())
+            text += Text::tr("Link: %1").arg(SampleLink(site, code)) + QLatin1Char('\n');
         QStringList indices;
         for (int k = 0; k < kLineCount; ++k)
             indices << QCoreApplication::translate("Form1", kLineEntries[k]) + QLatin1Char(' ') + Fixed(key.indices[k], 6);
@@ -96,11 +118,13 @@ QString AnswerKeyText(const std::vector<AnswerKey> &keys)
     return text;
 }
 
-QString AnswerKeyCsv(const std::vector<AnswerKey> &keys)
+QString AnswerKeyCsv(const std::vector<AnswerKey> &keys, const QString &site)
 {
-    QString csv = QStringLiteral("code,prism,line,index,min_deviation_deg,min_position,on_scale,index_from_min\n");
+    QString csv = QStringLiteral("code,prism,line,index,min_deviation_deg,min_position,on_scale,index_from_min");
+    csv += site.isEmpty() ? QStringLiteral("\n") : QStringLiteral(",link\n");
     for (const AnswerKey &key : keys) {
         const QString code = QString::fromStdString(SampleCode(key.sample));
+        const QString link = site.isEmpty() ? QString() : QLatin1Char(',') + CsvField(SampleLink(site, code));
         for (int prism = 0; prism < kPrismCount; ++prism) {
             for (int k = 0; k < kLineCount; ++k) {
                 const LineMinimum &minimum = key.minima[prism][k];
@@ -113,7 +137,7 @@ QString AnswerKeyCsv(const std::vector<AnswerKey> &keys)
                                    minimum.onScale ? QStringLiteral("yes") : QStringLiteral("no"),
                                    Fixed(minimum.indexFromMinimum, 6)}
                            .join(QLatin1Char(','));
-                csv += QLatin1Char('\n');
+                csv += link + QLatin1Char('\n');
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QUrl>
 
 namespace quorvane {
 
@@ -62,6 +63,15 @@ std::optional<std::uint32_t> ReadCode(const QString &text, QString &refusal)
     return std::nullopt;
 }
 
+// An address that a browser opens as a web page: http or https, a host, and
+// no fragment (the sample goes into the query).
+bool IsWebSiteAddress(const QString &text)
+{
+    const QUrl address(text);
+    return address.isValid() && (address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http")) &&
+           !address.host().isEmpty() && !address.hasFragment();
+}
+
 // The help text is written out only where it is printed.
 CommandLine Refused(CommandLine line, const QString &refusal, bool showUsage, const QCommandLineParser &parser)
 {
@@ -94,7 +104,11 @@ CommandLine ReadCommandLine(const QStringList &arguments)
                                                    "class."),
                                         Text::tr("n"));
     const QCommandLineOption csv(QStringLiteral("csv"), Text::tr("Print the answer keys as CSV."));
-    parser.addOptions({sample, answerKey, newSamples, csv});
+    const QCommandLineOption site(QStringLiteral("site"),
+                                  Text::tr("Give each answer key the link that opens its sample on the web site at "
+                                           "this address."),
+                                  Text::tr("address"));
+    parser.addOptions({sample, answerKey, newSamples, csv, site});
     parser.addPositionalArgument(Text::tr("codes"), Text::tr("With --answer-key: the sample codes."),
                                  Text::tr("[codes...]"));
     AcceptQtWindowOptions(parser);
@@ -121,6 +135,17 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     if (parser.isSet(csv) && keyRequests == 0)
         return Refused(line, Text::tr("--csv goes with --answer-key or --new-samples"), true, parser);
     line.csv = parser.isSet(csv);
+    if (parser.isSet(site)) {
+        if (keyRequests == 0)
+            return Refused(line, Text::tr("--site goes with --answer-key or --new-samples"), true, parser);
+        line.site = parser.value(site);
+        if (!IsWebSiteAddress(line.site))
+            return Refused(line,
+                           Text::tr("%1 is not a web site's address: it starts with https:// or http:// and "
+                                    "names a host")
+                               .arg(line.site),
+                           false, parser);
+    }
 
     QString refusal;
     if (parser.isSet(sample)) {

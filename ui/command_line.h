@@ -2,6 +2,8 @@
 //   quorvane [--sample CODE]                the window, with that sample's glass
 //   quorvane --answer-key [--csv] CODE...  the answer keys of these samples
 //   quorvane --new-samples N [--csv]       N fresh samples with their keys
+// --site ADDRESS adds to each key the link that opens its sample's glass on
+// the web site at that address.
 //   quorvane --help | --version
 // Qt's own options (-platform, -style, ...) pass on to the window. Nothing
 // here needs a display: it is read before any window exists.
@@ -22,6 +24,7 @@ struct CommandLine {
     std::optional<std::uint32_t> sample;  // the window's, from --sample
     std::vector<std::uint32_t> keyed;     // the samples whose keys are printed
     bool csv = false;
+    QString site;       // the web site's address for the keys' links, from --site
     QString refusal;    // why the command line is refused: one line
     bool showUsage = false; // whether the usage follows the refusal
     QString usage;      // the help text, to print with the help or the refusal
