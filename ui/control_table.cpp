@@ -22,7 +22,10 @@ std::vector<const ControlRow *> FocusCycle()
         if (row.focusOrder > 0)
             cycle.push_back(&row);
     }
-    std::ranges::sort(cycle, {}, &ControlRow::focusOrder);
+    // std::sort, not std::ranges::sort: the browser build's C++ library has
+    // no ranges algorithms yet.
+    std::sort(cycle.begin(), cycle.end(),
+              [](const ControlRow *a, const ControlRow *b) { return a->focusOrder < b->focusOrder; });
     return cycle;
 }
 

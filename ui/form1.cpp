@@ -23,6 +23,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 namespace quorvane {
 
 namespace {
@@ -338,6 +342,12 @@ void Form1::Load(const std::function<std::uint32_t()> &drawSample)
     const QRect screenArea = screen()->geometry();
     setGeometry(screenArea);
     centreFrame();
+    // And so it stays when the screen itself changes size (a browser's
+    // window is the program's screen).
+    connect(screen(), &QScreen::geometryChanged, this, [this](const QRect &area) {
+        setGeometry(area);
+        centreFrame();
+    });
 
     InitBenchSize(m_state, m_picture1->Width(), m_picture1->Height());
     m_picture1->Scale(-m_state.HalfWidth, m_state.HalfHeight, m_state.HalfWidth, -m_state.HalfHeight);
@@ -383,7 +393,13 @@ void Form1::Command1Click()
 
 void Form1::Command2Click()
 {
+#ifdef Q_OS_WASM
+    // In a browser the event loop never returns to main: the program ends
+    // through the runtime, which tells the web page.
+    emscripten_force_exit(0);
+#else
     QCoreApplication::exit(0);
+#endif
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -4,12 +4,20 @@
 // The command line is read first, before any window exists: the help, the
 // version and the answer keys need no display. Only then is the window
 // opened; where no display can be opened the program says so in one line.
+//
+// In a browser the web page hands the program its command line (from the
+// page's address) and the typefaces it fetched, as files under /fonts.
 #include "answer_key_output.h"
 #include "command_line.h"
 #include "form1.h"
 #include "translations.h"
 
 #include <QApplication>
+#ifdef Q_OS_WASM
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,7 +58,7 @@ std::optional<int> AnswerWithoutAWindow(int argc, char *argv[], std::optional<st
         std::vector<quorvane::AnswerKey> keys;
         for (std::uint32_t keyed : line.keyed)
             keys.push_back(quorvane::WorkOutAnswerKey(keyed));
-        Print(stdout, line.csv ? quorvane::AnswerKeyCsv(keys) : quorvane::AnswerKeyText(keys));
+        Print(stdout, line.csv ? quorvane::AnswerKeyCsv(keys, line.site) : quorvane::AnswerKeyText(keys, line.site));
         return 0;
     }
     case CommandLine::Action::Refuse:
@@ -103,6 +111,26 @@ void PassOnHeldMessages(QtMessageHandler handler)
     heldMessages.clear();
 }
 
+#ifdef Q_OS_WASM
+// The typefaces that the web page put under /fonts: Liberation Sans, which
+// the texts are laid out for, and the Devanagari or Chinese one where the
+// page shows Hindi or Chinese. Those stand in for Liberation Sans wherever
+// it lacks a character, as the desktop's font configuration does.
+void LoadShippedTypefaces()
+{
+    const QDir folder(QStringLiteral("/fonts"));
+    QStringList standIns;
+    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
+        const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
+        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+            if (family != QLatin1StringView("Liberation Sans") && !standIns.contains(family))
+                standIns << family;
+        }
+    }
+    QFont::insertSubstitutions(QStringLiteral("Liberation Sans"), standIns);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -118,6 +146,9 @@ int main(int argc, char *argv[])
     NameTheProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     quorvane::InstallTranslations(application);
+#ifdef Q_OS_WASM
+    LoadShippedTypefaces();
+#endif
 
     quorvane::Form1 form(sample ? std::function<std::uint32_t()>([sample] { return *sample; })
                                 : std::function<std::uint32_t()>(quorvane::ClockSeededSample));

@@ -1,0 +1,169 @@
+# The browser build, shared by scripts/web, scripts/test and scripts/bench:
+# Qt for WebAssembly built once from Debian's own qt6-base source with
+# Debian's emscripten, kept in a cache outside the tree, then Quorvane built
+# with it into a static site. Sourced after common.sh, not run.
+
+CACHE_HOME=${XDG_CACHE_HOME:-$HOME/.cache}/quorvane
+WEB_BUILD=$ROOT/build-web
+WEB_SITE=$WEB_BUILD/site
+
+# Debian's emscripten runs its JavaScript tools with node and needs Debian's
+# own node modules (acorn), wherever node itself comes from.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# Prints a progress line for a stage of the browser build.
+stage() {
+    echo "== web: $*"
+}
+
+# Stops with the stage that failed and why.
+stage_failed() {
+    echo "scripts/web: $1 failed: $2" >&2
+    exit 1
+}
+
+installed_version() {
+    dpkg-query -W -f='${Version}' "$1"
+}
+
+# Qt for WebAssembly's configuration: static (the only way Qt builds for
+# the browser), single-threaded, optimised for size, and only what the
+# window needs. The wasm platform draws through OpenGL ES and EGL. Off: the
+# modules the program does not use, and the widgets and features it never
+# shows, which would otherwise come along with the styles and QWidget.
+QT_WASM_OPTIONS=(
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DQT_HOST_PATH=/usr -DBUILD_SHARED_LIBS=OFF
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_thread=OFF -DFEATURE_opengl=ON -DFEATURE_egl=ON
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF -DFEATURE_xml=OFF
+)
+for feature in style_stylesheet graphicsview graphicseffect filedialog filesystemmodel mdiarea calendarwidget \
+    datetimeedit dockwidget mainwindow tableview treeview columnview listwidget treewidget tablewidget \
+    gestures scroller textodfwriter textmarkdownwriter undocommand undostack undogroup undoview wizard \
+    fontdialog colordialog progressdialog errormessage splashscreen lcdnumber dial fontcombobox \
+    keysequenceedit commandlinkbutton toolbox tabwidget tabbar statusbar; do
+    QT_WASM_OPTIONS+=("-DFEATURE_$feature=OFF")
+done
+
+# The cached Qt for WebAssembly, keyed by the Debian versions of the Qt
+# source (the host's Qt, whose tools it uses) and of emscripten, and by its
+# configuration.
+qt_wasm_prefix() {
+    local configuration
+    configuration=$(printf '%s\n' "${QT_WASM_OPTIONS[@]}" | md5sum | cut -c1-8)
+    echo "$CACHE_HOME/qt6-base-$(installed_version qt6-base-dev)-wasm-emscripten-$(installed_version emscripten)-$configuration"
+}
+
+# Where the host Qt's CMake packages are (Debian puts them under the
+# multiarch folder, not the prefix's lib/cmake).
+host_qt_cmake_dir() {
+    dirname "$(dirname "$(dpkg-query -L qt6-base-dev | grep -m1 /Qt6HostInfoConfig.cmake)")"
+}
+
+# Qt's configuration reads the emscripten SDK's layout from EMSDK: a folder
+# whose .emscripten names upstream/emscripten, holding emcc beside the rest
+# of emscripten. Debian's emscripten keeps its commands in /usr/bin, so this
+# makes such a folder of links to it.
+emsdk_layout() {
+    local emsdk=$CACHE_HOME/emsdk-layout
+    local root=$emsdk/upstream/emscripten
+    mkdir -p "$root"
+    echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
+    ln -sfn /usr/share/emscripten/* "$root/"
+    ln -sfn /usr/bin/emcc /usr/bin/em++ "$root/"
+    echo "$emsdk"
+}
+
+# Fetches Debian's qt6-base source, of the host Qt's version, into $1. The
+# machine's apt configuration stays as it is: a private sources list and
+# lists folder name the archive that the configuration already uses.
+fetch_qt_source() {
+    local into=$1 mirror version apt_dir
+    mirror=$(debian12_mirror)
+    [[ -n $mirror ]] || stage_failed "fetching Qt's source" "the apt configuration names no Debian 12 archive"
+    version=$(installed_version qt6-base-dev)
+    apt_dir=$into/apt
+    mkdir -p "$apt_dir/lists/partial"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main" \
+        >"$apt_dir/sources.list"
+    local apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/none"
+                       -o "Dir::State::Lists=$apt_dir/lists" -o Debug::NoLocking=1
+                       -o APT::Sandbox::User=root)
+    (
+        cd "$into"
+        apt-get "${apt_options[@]}" -qq update &&
+            apt-get "${apt_options[@]}" -qq source --download-only "qt6-base=$version" &&
+            dpkg-source -x qt6-base_*.dsc source >dpkg-source.log 2>&1
+    ) || stage_failed "fetching Qt's source" "apt-get source qt6-base=$version from $mirror did not succeed"
+}
+
+# Builds Qt for WebAssembly into the cache unless it is there already, and
+# prints its folder. Takes a quarter of an hour or more on two cores.
+ensure_qt_wasm() {
+    local prefix work emsdk
+    prefix=$(qt_wasm_prefix)
+    if [[ -f $prefix/.complete ]]; then
+        echo "$prefix"
+        return 0
+    fi
+    work=$prefix.work
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work"
+    emsdk=$(emsdk_layout)
+
+    stage "fetching Debian's qt6-base source $(installed_version qt6-base-dev)" >&2
+    fetch_qt_source "$work" >&2
+
+    stage "configuring Qt for WebAssembly (emscripten $(installed_version emscripten))" >&2
+    EMSDK=$emsdk cmake -S "$work/source" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_HOST_PATH_CMAKE_DIR="$(host_qt_cmake_dir)" "${QT_WASM_OPTIONS[@]}" \
+        >"$work/configure.log" 2>&1 ||
+        stage_failed "configuring Qt for WebAssembly" "see $work/configure.log"
+
+    stage "building Qt for WebAssembly (about 20 minutes on two cores)" >&2
+    EMSDK=$emsdk cmake --build "$work/build" >"$work/build.log" 2>&1 ||
+        stage_failed "building Qt for WebAssembly" "see $work/build.log"
+    stage "installing Qt for WebAssembly into $prefix" >&2
+    cmake --install "$work/build" >"$work/install.log" 2>&1 ||
+        stage_failed "installing Qt for WebAssembly" "see $work/install.log"
+    touch "$prefix/.complete"
+    rm -rf "$work"
+    echo "$prefix"
+}
+
+# Builds Quorvane for the browser with the cached Qt (building that first if
+# need be) into build-web/, whose site/ folder is then the whole static site.
+build_web_site() {
+    local qt emsdk
+    qt=$(ensure_qt_wasm)
+    emsdk=$(emsdk_layout)
+    stage "building Quorvane for WebAssembly into $WEB_SITE"
+    local options="$qt"
+    if [[ ! -f $WEB_BUILD/CMakeCache.txt || $(cat "$WEB_BUILD/.configure-options" 2>/dev/null) != "$options" ]]; then
+        # Qt Linguist's tools, which compile the translations, are the host's.
+        mkdir -p "$WEB_BUILD"
+        EMSDK=$emsdk "$qt/bin/qt-cmake" -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+            -DQt6LinguistTools_DIR="$(host_qt_cmake_dir)/Qt6LinguistTools" >"$WEB_BUILD/configure.log" 2>&1 ||
+            stage_failed "configuring Quorvane for WebAssembly" "see $WEB_BUILD/configure.log"
+        echo "$options" >"$WEB_BUILD/.configure-options"
+    fi
+    EMSDK=$emsdk cmake --build "$WEB_BUILD" || stage_failed "building Quorvane for WebAssembly" "see above"
+}
+
+# Installs the browser tests' and benchmarks' driver from npm (pinned in
+# tests/browser/package-lock.json) into build-web/node/, and prints its
+# node_modules folder. The driver runs Debian's Chromium: no browser is
+# downloaded.
+ensure_browser_driver() {
+    local node=$WEB_BUILD/node
+    mkdir -p "$node"
+    if ! cmp -s "$ROOT/tests/browser/package-lock.json" "$node/package-lock.json" || [[ ! -d $node/node_modules ]]; then
+        stage "installing the browser driver from npm" >&2
+        cp "$ROOT/tests/browser/package.json" "$ROOT/tests/browser/package-lock.json" "$node/"
+        (cd "$node" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent) >&2 ||
+            stage_failed "installing the browser driver" "npm ci in $node did not succeed"
+    fi
+    echo "$node/node_modules"
+}
