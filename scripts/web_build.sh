@@ -29,8 +29,10 @@ installed_version() {
 # Qt for WebAssembly's configuration: static (the only way Qt builds for
 # the browser), single-threaded, optimised for size, and only what the
 # window needs. The wasm platform draws through OpenGL ES and EGL. Off: the
-# modules the program does not use, and the widgets and features it never
-# shows, which would otherwise come along with the styles and QWidget.
+# modules the program does not use (network, SQL, D-Bus, printing,
+# concurrency, tests, XML), and the widgets and features it never shows,
+# which would otherwise come along with the styles and QWidget (Qt 6.4
+# cannot leave out QToolBar, and so QMainWindow, nor QFileSystemModel).
 QT_WASM_OPTIONS=(
     -DCMAKE_BUILD_TYPE=MinSizeRel -DQT_HOST_PATH=/usr -DBUILD_SHARED_LIBS=OFF
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -38,8 +40,8 @@ QT_WASM_OPTIONS=(
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF -DFEATURE_xml=OFF
 )
-for feature in style_stylesheet graphicsview graphicseffect filedialog filesystemmodel mdiarea calendarwidget \
-    datetimeedit dockwidget mainwindow tableview treeview columnview listwidget treewidget tablewidget \
+for feature in style_stylesheet graphicsview graphicseffect filedialog mdiarea calendarwidget \
+    datetimeedit dockwidget tableview treeview columnview listwidget treewidget tablewidget \
     gestures scroller textodfwriter textmarkdownwriter undocommand undostack undogroup undoview wizard \
     fontdialog colordialog progressdialog errormessage splashscreen lcdnumber dial fontcombobox \
     keysequenceedit commandlinkbutton toolbox tabwidget tabbar statusbar; do
@@ -142,9 +144,11 @@ build_web_site() {
     stage "building Quorvane for WebAssembly into $WEB_SITE"
     local options="$qt"
     if [[ ! -f $WEB_BUILD/CMakeCache.txt || $(cat "$WEB_BUILD/.configure-options" 2>/dev/null) != "$options" ]]; then
-        # Qt Linguist's tools, which compile the translations, are the host's.
+        # Afresh, since the cache holds the toolchain of the Qt it was made
+        # with. Qt Linguist's tools, which compile the translations, are the
+        # host's.
         mkdir -p "$WEB_BUILD"
-        EMSDK=$emsdk "$qt/bin/qt-cmake" -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+        EMSDK=$emsdk "$qt/bin/qt-cmake" --fresh -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
             -DQt6LinguistTools_DIR="$(host_qt_cmake_dir)/Qt6LinguistTools" >"$WEB_BUILD/configure.log" 2>&1 ||
             stage_failed "configuring Quorvane for WebAssembly" "see $WEB_BUILD/configure.log"
         echo "$options" >"$WEB_BUILD/.configure-options"

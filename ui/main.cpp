@@ -128,6 +128,11 @@ void LoadShippedTypefaces()
         }
     }
     QFont::insertSubstitutions(QStringLiteral("Liberation Sans"), standIns);
+    // The browser build leaves out Qt's own typefaces: Liberation Sans is
+    // the default too (for the help window's text, say).
+    QFont font = QGuiApplication::font();
+    font.setFamilies({QStringLiteral("Liberation Sans")});
+    QGuiApplication::setFont(font);
 }
 #endif
 
