@@ -3,8 +3,9 @@
 
 Usage: report.py FOLDER
 FOLDER holds ratio1.json and ratio2.json (Google Benchmark output at device
-pixel ratios 1 and 2) and startup.txt (lines "PROGRAM MS KIB" for quorvane,
-bare_window and bare_text_window).
+pixel ratios 1 and 2), startup.txt (lines "PROGRAM MS KIB" for quorvane,
+bare_window and bare_text_window) and web.json (the browser build's figures
+from web_bench.mjs).
 """
 import json
 import statistics
@@ -75,6 +76,17 @@ rows = [
      f"{mem_q / mem_b:.2f}", "≤ 1.2"),
     ("  the same, beside a bare window with text", f"{mem_q:.1f} MiB", f"{mem_t:.1f} MiB (with text)",
      f"{mem_q / mem_t:.2f}", ""),
+]
+web = json.loads((folder / "web.json").read_text())
+desktop_step = one["ScrollStep/designed"]
+rows += [
+    ("Browser: site's transfer size, gzip -9 (English page)", f"{web['transfer_bytes'] / 1e6:.2f} MB",
+     f"{web['unpacked_bytes'] / 1e6:.2f} MB unpacked", "", "≤ 4 MB"),
+    (f"Browser: navigation to first frame ({len(web['first_frame_ms'])} loads)",
+     f"{web['first_frame_median_ms']:.0f} ms", "3 s", f"{web['first_frame_median_ms'] / 3000:.2f}", "≤ 1"),
+    ("Browser: scroll step to repaint, designed size", us(web["scroll_step_median_us"]), "one 60 Hz frame",
+     f"{web['scroll_step_median_us'] / frame:.3f}", "≤ 0.1"),
+    ("  the desktop's, in the same run", us(desktop_step), "one 60 Hz frame", f"{desktop_step / frame:.3f}", ""),
 ]
 header = ("Measure (medians)", "Quorvane", "Floor", "Ratio", "Target")
 widths = [max(len(row[i]) for row in rows + [header]) for i in range(len(header))]

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measures the browser build in Debian's headless Chromium on this machine,
+// and writes the figures as JSON for report.py:
+// - the site's transfer size: every file an English page loads, compressed
+//   with gzip -9 as a web server would send it;
+// - the time from navigation to the window's first frame (the title's text
+//   on the screen), over several loads;
+// - a scroll step: the main thread's work from the arrow key to the repaint
+//   of the next frame (the key's handlers, the timers they start and the
+//   animation frames that draw), at the designed size.
+//
+// Usage: node web_bench.mjs SITE CONTROL_PLACES OUTPUT.json [LOADS] [STEPS]
+import {readFileSync, writeFileSync} from 'node:fs';
+import path from 'node:path';
+import {gzipSync} from 'node:zlib';
+
+import {
+    arrowOf, centreOf, controlPlaces, startBrowser, startSite, waitForWindow,
+} from '../tests/browser/browser_session.mjs';
+
+const [site, placesTool, output, loads = '9', steps = '40'] = process.argv.slice(2);
+const viewport = {width: 1280, height: 1024};
+const places = controlPlaces(placesTool, viewport.width, viewport.height);
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Adds up the main thread's work in key handlers, timers and animation
+// frames, from the page's first script on.
+function countMainThreadWork() {
+    window.quorvaneWork = 0;
+    const timed = callback => function (...args) {
+        const start = performance.now();
+        try {
+            return callback.apply(this, args);
+        } finally {
+            window.quorvaneWork += performance.now() - start;
+        }
+    };
+    const requestFrame = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = callback => requestFrame(timed(callback));
+    const setTimer = window.setTimeout.bind(window);
+    window.setTimeout = (callback, ...rest) =>
+        setTimer(typeof callback === 'function' ? timed(callback) : callback, ...rest);
+    const listen = EventTarget.prototype.addEventListener;
+    EventTarget.prototype.addEventListener = function (type, listener, options) {
+        const counted = /^key/.test(type) && typeof listener === 'function' ? timed(listener) : listener;
+        return listen.call(this, type, counted, options);
+    };
+}
+
+const server = await startSite(site);
+const browser = await startBrowser();
+try {
+    const files = new Set();
+    const firstFrames = [];
+    for (let i = 0; i < Number(loads); ++i) {
+        const page = await browser.newPage({viewport});
+        page.on('request', request => files.add(new URL(request.url()).pathname));
+        const start = Date.now();
+        await page.goto(`${server.address}?sample=K7Q-2M3&lang=en`, {waitUntil: 'commit'});
+        await waitForWindow(page, places);
+        firstFrames.push(Date.now() - start);
+        await page.close();
+    }
+
+    let transferred = 0;
+    let unpacked = 0;
+    for (const file of files) {
+        const bytes = readFileSync(path.join(site, file.endsWith('/') ? file + 'index.html' : file));
+        unpacked += bytes.length;
+        transferred += gzipSync(bytes, {level: 9}).length;
+    }
+
+    const page = await browser.newPage({viewport});
+    await page.addInitScript(countMainThreadWork);
+    await page.goto(`${server.address}?sample=K7Q-2M3&lang=en`);
+    await waitForWindow(page, places);
+    await page.mouse.click(arrowOf(places.Combo2).x, arrowOf(places.Combo2).y);
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(300);
+    await page.mouse.click(centreOf(places.Command1).x, centreOf(places.Command1).y);
+    await page.waitForTimeout(500);
+    const stepTimes = [];
+    for (let i = 0; i < Number(steps); ++i) {
+        await page.evaluate(() => { window.quorvaneWork = 0; });
+        await page.keyboard.press('ArrowRight');
+        // Three frames and a pause: the step's repaint is on the screen.
+        await page.evaluate(() => new Promise(resolve => {
+            let frames = 3;
+            const next = () => (--frames > 0 ? requestAnimationFrame(next) : setTimeout(resolve, 20));
+            requestAnimationFrame(next);
+        }));
+        stepTimes.push(await page.evaluate(() => window.quorvaneWork));
+    }
+    await page.close();
+
+    const figures = {
+        transfer_bytes: transferred,
+        unpacked_bytes: unpacked,
+        files: [...files].sort(),
+        first_frame_ms: firstFrames,
+        first_frame_median_ms: median(firstFrames),
+        scroll_step_us: stepTimes.map(ms => ms * 1000),
+        scroll_step_median_us: median(stepTimes) * 1000,
+    };
+    writeFileSync(output, JSON.stringify(figures, null, 2));
+    console.log(`site ${(transferred / 1e6).toFixed(2)} MB gzipped (${(unpacked / 1e6).toFixed(2)} MB), ` +
+                `first frame ${figures.first_frame_median_ms} ms, scroll step ${figures.scroll_step_median_us.toFixed(0)} µs`);
+} finally {
+    await browser.close();
+    await server.stop();
+}
