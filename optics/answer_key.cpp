@@ -2,14 +2,12 @@
 
 #include "sample_code.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace quorvane {
 
-namespace {
-
-// What the student works out, with the true value of pi as a calculator has it.
 double IndexFromMinimum(int apexDegrees, double minimumDeviation)
 {
     constexpr double kRadiansPerDegree = std::numbers::pi / 180;
@@ -17,7 +15,12 @@ double IndexFromMinimum(int apexDegrees, double minimumDeviation)
            std::sin(apexDegrees / 2.0 * kRadiansPerDegree);
 }
 
-} // namespace
+double IndexErrorOfReading(int apexDegrees, double minimumDeviation, double minutes)
+{
+    const double index = IndexFromMinimum(apexDegrees, minimumDeviation);
+    return std::max(std::abs(IndexFromMinimum(apexDegrees, minimumDeviation + minutes / 60) - index),
+                    std::abs(IndexFromMinimum(apexDegrees, minimumDeviation - minutes / 60) - index));
+}
 
 AnswerKey WorkOutAnswerKey(std::uint32_t sample)
 {

@@ -37,4 +37,13 @@ struct AnswerKey {
 
 AnswerKey WorkOutAnswerKey(std::uint32_t sample);
 
+// The minimum-deviation formula: the index that a prism of this apex angle
+// and a minimum deviation (degrees) give, with the true value of pi as a
+// calculator has it.
+double IndexFromMinimum(int apexDegrees, double minimumDeviation);
+
+// How far the index from the minimum moves when the reading is off by up to
+// this many minutes of arc either way: the larger of the two moves.
+double IndexErrorOfReading(int apexDegrees, double minimumDeviation, double minutes);
+
 } // namespace quorvane

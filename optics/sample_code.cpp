@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <random>
-#include <set>
 
 namespace quorvane {
 
@@ -91,22 +90,9 @@ double SampleRandom(std::uint32_t sample)
 
 std::uint32_t ClockSeededSample()
 {
-    return ClockSeededSamples(1).front();
-}
-
-std::vector<std::uint32_t> ClockSeededSamples(int count)
-{
     std::mt19937 generator(static_cast<std::mt19937::result_type>(
         std::chrono::system_clock::now().time_since_epoch().count()));
-    std::uniform_int_distribution<std::uint32_t> anySample(0, kSampleCount - 1);
-    std::vector<std::uint32_t> samples;
-    std::set<std::uint32_t> drawn;
-    while (static_cast<int>(samples.size()) < count) {
-        const std::uint32_t sample = anySample(generator);
-        if (drawn.insert(sample).second)
-            samples.push_back(sample);
-    }
-    return samples;
+    return std::uniform_int_distribution<std::uint32_t>(0, kSampleCount - 1)(generator);
 }
 
 } // namespace quorvane

@@ -16,13 +16,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quorvane {
 
 inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 inline constexpr int kCodeLength = 6; // five for the number, one to check
 inline constexpr std::uint32_t kSampleCount = 31u * 31 * 31 * 31 * 31;
+// The most students that a class list gives samples to.
+inline constexpr int kLargestClass = 1000;
 
 // What is wrong with a code that is refused.
 enum class CodeFault { WrongLength, OutsideAlphabet, WrongCheck };
@@ -45,9 +46,7 @@ CodeReading ReadSampleCode(std::string_view text);
 // The random number r, 0 <= r < 1, that makes the sample's glass.
 double SampleRandom(std::uint32_t sample);
 
-// Sample numbers from a pseudo-random generator seeded from the clock: one,
-// or count different ones.
+// A sample number from a pseudo-random generator seeded from the clock.
 std::uint32_t ClockSeededSample();
-std::vector<std::uint32_t> ClockSeededSamples(int count);
 
 } // namespace quorvane

@@ -2,7 +2,8 @@
 # The real program's command line, with no display at all: what needs no
 # window answers without one, refusals say why in one line with status 2,
 # and the window itself, with no display to open, says so in one line with
-# status 1 instead of aborting.
+# status 1 instead of aborting. The class list and the answer keys come only
+# with the teacher's passphrase, never for a code outside the class.
 #
 # Usage: program_command_line_test.sh PROGRAM
 set -euo pipefail
@@ -15,13 +16,14 @@ fail() {
     exit 1
 }
 
-# run NAME ARGS...: runs the program without any display; its status, output
-# and errors land in $work/NAME.{status,out,err}.
+# run NAME ARGS...: runs the program without any display or terminal; its
+# status, output and errors land in $work/NAME.{status,out,err}.
 run() {
     local name=$1
     shift
     local status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$work/$name.out" 2>"$work/$name.err" ||
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" </dev/null >"$work/$name.out" \
+        2>"$work/$name.err" ||
         status=$?
     echo "$status" >"$work/$name.status"
 }
@@ -64,18 +66,67 @@ for bad in 222-22 2O2-222 222-223 222-2222; do
     expect "bad-key-$bad" 2 0 1
 done
 
-# Two fresh samples for a class, as CSV, and each one's key again on its own:
-# the same rows.
-run class --new-samples 2 --csv
+# A class list from the teacher's passphrase, in a file: the same list on a
+# second run, each code's key again on its own the same rows, and the codes
+# alone the same codes.
+printf 'correct horse battery\n' >"$work/passphrase"
+run class --class 2 --csv --passphrase-file "$work/passphrase"
 expect class 0 37 0
-codes=$(tail -n +2 "$work/class.out" | cut -d, -f1 | sort -u)
-(($(wc -l <<<"$codes") == 2)) || fail "--new-samples 2 gave codes: $codes"
+run class-again --class 2 --csv --passphrase-file "$work/passphrase"
+cmp -s "$work/class.out" "$work/class-again.out" || fail "the same passphrase gave another class list"
+codes=$(tail -n +2 "$work/class.out" | cut -d, -f1 | uniq)
+(($(wc -l <<<"$codes") == 2)) || fail "--class 2 gave codes: $codes"
+run codes --class 2 --codes-only --csv --passphrase-file "$work/passphrase"
+expect codes 0 3 0
+[[ $(tail -n +2 "$work/codes.out" | cut -d, -f2) == "$codes" ]] || fail "the codes alone differ from the class list's"
 for code in $codes; do
-    run "key-$code" --answer-key --csv "${code,,}"
+    run "key-$code" --answer-key --csv --passphrase-file "$work/passphrase" "${code,,}"
     expect "key-$code" 0 19 0
     diff <(tail -n +2 "$work/key-$code.out") <(grep "^$code," "$work/class.out") >/dev/null ||
         fail "the key of $code differs from the class list's"
 done
-run text --answer-key "$(head -1 <<<"$codes")"
-expect text 0 21 0
+first=$(head -1 <<<"$codes")
+run text --answer-key --passphrase-file "$work/passphrase" "$first"
+expect text 0 22 0
+grep -qx 'Student 1' "$work/text.out" || fail "the key does not name the student"
+
+# No key without the passphrase: not with no terminal and no file, not with a
+# short passphrase, not with another class's passphrase. And no key for a
+# code outside the class: of the 31 check characters of the first code, 30
+# are refused as mistyped and the right one only with the passphrase.
+run no-passphrase --answer-key "$first"
+expect no-passphrase 2 0 1
+grep -q 'need your passphrase' "$work/no-passphrase.err" || fail "no passphrase: $(cat "$work/no-passphrase.err")"
+printf 'guessable\n' >"$work/short"
+run short --answer-key --passphrase-file "$work/short" "$first"
+expect short 2 0 1
+grep -q 'it needs at least 10' "$work/short.err" || fail "a short passphrase: $(cat "$work/short.err")"
+printf 'another class entirely\n' >"$work/other"
+run other-class --answer-key --passphrase-file "$work/other" "$first"
+expect other-class 2 0 1
+grep -q "is not a code of this class" "$work/other-class.err" || fail "another class: $(cat "$work/other-class.err")"
+answered=0
+for check in 2 3 4 5 6 7 8 9 A B C D E F G H J K M N P Q R S T U V W X Y Z; do
+    candidate=${first:0:6}$check
+    for passphrase in "" "$work/other" "$work/passphrase"; do
+        name="check-$check-$(basename "${passphrase:-none}")"
+        run "$name" --answer-key ${passphrase:+--passphrase-file "$passphrase"} "$candidate"
+        if [[ $candidate == "$first" && $passphrase == "$work/passphrase" ]]; then
+            expect "$name" 0 22 0 >/dev/null
+            answered=$((answered + 1))
+        else
+            expect "$name" 2 0 1 >/dev/null
+        fi
+    done
+done
+((answered == 1)) || fail "$answered of the 31 check characters were answered"
+echo "ok: of 31 check characters only the right one, with the passphrase, gets a key"
+
+# On a terminal the passphrase is asked for and not shown as it is typed.
+(sleep 1 && printf 'correct horse battery\n') |
+    env -u DISPLAY -u WAYLAND_DISPLAY script -qec "$program --class 1 --codes-only" /dev/null >"$work/terminal.out"
+grep -q 'Passphrase of the class:' "$work/terminal.out" || fail "no question for the passphrase: $(cat "$work/terminal.out")"
+grep -q "$first" "$work/terminal.out" || fail "the typed passphrase gave no class list: $(cat "$work/terminal.out")"
+grep -q 'horse' "$work/terminal.out" && fail "the passphrase showed on the terminal"
+echo "ok: the passphrase is asked on the terminal without showing it"
 echo PASS

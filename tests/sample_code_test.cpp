@@ -190,13 +190,17 @@ TEST(SampleCode, NamesTheSameGlassEverywhere)
     }
 }
 
-TEST(SampleCode, NewSamplesAreDifferent)
+TEST(SampleCode, EachRunDrawsASampleOfItsOwn)
 {
-    const std::vector<std::uint32_t> samples = ClockSeededSamples(500);
-    ASSERT_EQ(samples.size(), 500u);
-    EXPECT_EQ(std::set<std::uint32_t>(samples.begin(), samples.end()).size(), 500u);
-    for (std::uint32_t sample : samples)
+    // Seeded from the clock afresh for each run: in range, and not the same
+    // sample run after run.
+    std::set<std::uint32_t> samples;
+    for (int run = 0; run < 50; ++run) {
+        const std::uint32_t sample = ClockSeededSample();
         EXPECT_LT(sample, kSampleCount);
+        samples.insert(sample);
+    }
+    EXPECT_GT(samples.size(), 45u);
 }
 
 } // namespace

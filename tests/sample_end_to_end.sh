@@ -2,8 +2,8 @@
 # A sample code from the class list, its answer key, and the real window
 # started with it, driven with real key presses: with the 60 degree prism and
 # the GREEN line turned to the key's position, the mark stands at the key's
-# minimum deviation. A second start with the same code and the same actions
-# shows the very same window.
+# minimum deviation. A plain start with the same code typed into the window
+# (Ctrl+N) and the same actions shows the very same window.
 #
 # Usage: sample_end_to_end.sh PROGRAM [SCREENSHOT_FOLDER]
 set -euo pipefail
@@ -13,17 +13,32 @@ program=$(realpath "$1")
 shots=${2:-$x_session_work/shots}
 mkdir -p "$shots"
 
-code=$("$program" --new-samples 1 --csv | sed -n 2p | cut -d, -f1)
-IFS=, read -r _ _ _ _ deviation position on_scale _ < <("$program" --answer-key --csv "$code" | grep ",60,GREEN,")
+printf 'correct horse battery\n' >"$x_session_work/passphrase"
+code=$("$program" --class 1 --codes-only --csv --passphrase-file "$x_session_work/passphrase" | sed -n 2p | cut -d, -f2)
+IFS=, read -r _ _ _ _ deviation position on_scale _ < <("$program" --answer-key --csv \
+    --passphrase-file "$x_session_work/passphrase" "$code" | grep ",60,GREEN,")
 echo "sample $code: GREEN's minimum $deviation degrees at position $position (on the scale: $on_scale)"
 [[ $on_scale == yes ]] || fail "the 60 degree prism's GREEN minimum is off its scale"
 
 start_xvfb -nolisten tcp
 
-# measure SHOT: picks the 60 degree prism and GREEN from the keyboard, turns
-# the prism to the key's position and takes a screenshot.
+# measure SHOT [typed]: starts the program with the code (on the command
+# line, or typed into "Measure another sample" after a plain start), picks
+# the 60 degree prism and GREEN from the keyboard, turns the prism to the
+# key's position and takes a screenshot.
 measure() {
-    start_program "$program" --sample "$code"
+    if [[ ${2:-} == typed ]]; then
+        start_program "$program"
+        # Xvfb has no window manager to make the new window the active one:
+        # a click into it does, as on a desktop.
+        click $(centre_of Label1)
+        key ctrl+n
+        xdotool type --delay 50 "${code,,}"
+        key Return
+        sleep 0.5
+    else
+        start_program "$program" --sample "$code"
+    fi
     key Down # the keyboard starts on the prism list: its first prism
     open_list $(arrow_of Combo1)
     key Down Down Return
@@ -49,6 +64,7 @@ for column in $columns; do
 done
 echo "GREEN mark at strip columns" $columns "(the key's minimum at $expected)"
 
-measure second
-same_pixels first second Frame1 || fail "two starts with the same code and the same actions look different"
+measure second typed
+same_pixels first second Frame1 ||
+    fail "the code typed into the window and the same actions look different from --sample"
 echo PASS

@@ -62,6 +62,18 @@ QString CsvField(QString text)
     return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+// A text as GIFT reads it literally: its special characters escaped.
+QString GiftEscaped(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (QStringView(u"~=#{}:\\").contains(c))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return escaped;
+}
+
 } // namespace
 
 QString SampleLink(const QString &site, const QString &code)
@@ -73,14 +85,41 @@ QString SampleLink(const QString &site, const QString &code)
     return link.toString(QUrl::FullyEncoded);
 }
 
-QString AnswerKeyText(const std::vector<AnswerKey> &keys, const QString &site)
+QString ClassCodesText(const std::vector<ClassMember> &members, const QString &site)
 {
     QString text;
-    for (const AnswerKey &key : keys) {
+    for (const ClassMember &member : members) {
+        const QString code = QString::fromStdString(SampleCode(member.sample));
+        QString line = QStringLiteral("%1  %2").arg(member.student, 4).arg(code);
+        if (!site.isEmpty())
+            line += QStringLiteral("  ") + SampleLink(site, code);
+        text += line + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString ClassCodesCsv(const std::vector<ClassMember> &members, const QString &site)
+{
+    QString csv = site.isEmpty() ? QStringLiteral("student,code\n") : QStringLiteral("student,code,link\n");
+    for (const ClassMember &member : members) {
+        const QString code = QString::fromStdString(SampleCode(member.sample));
+        csv += QString::number(member.student) + QLatin1Char(',') + code;
+        if (!site.isEmpty())
+            csv += QLatin1Char(',') + CsvField(SampleLink(site, code));
+        csv += QLatin1Char('\n');
+    }
+    return csv;
+}
+
+QString AnswerKeyText(const std::vector<StudentKey> &keys, const QString &site)
+{
+    QString text;
+    for (const auto &[student, key] : keys) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
         const QString code = QString::fromStdString(SampleCode(key.sample));
         text += Text::tr("Sample %1").arg(code) + QLatin1Char('\n');
+        text += Text::tr("Student %1").arg(student) + QLatin1Char('\n');
         if (!site.isEmpty())
             text += Text::tr("Link: %1").arg(SampleLink(site, code)) + QLatin1Char('\n');
         QStringList indices;
@@ -88,8 +127,8 @@ QString AnswerKeyText(const std::vector<AnswerKey> &keys, const QString &site)
             indices << QCoreApplication::translate("Form1", kLineEntries[k]) + QLatin1Char(' ') + Fixed(key.indices[k], 6);
         text += Text::tr("Refractive indices: %1").arg(indices.join(QStringLiteral(", "))) + QLatin1Char('\n');
         const QStringList header{Text::tr("Prism"), Text::tr("Line"), Text::tr("Index"),
-                                 Text::tr("Minimum deviation"), Text::tr("Position"), Text::tr("On the scale"),
-                                 Text::tr("Index from the minimum")};
+                                 Text::tr("Minimum deviation"), Text::tr("Degrees"), Text::tr("Position"),
+                                 Text::tr("On the scale"), Text::tr("Index from the minimum")};
         QList<QStringList> rows{header};
         for (int prism = 0; prism < kPrismCount; ++prism) {
             for (int k = 0; k < kLineCount; ++k) {
@@ -98,6 +137,7 @@ QString AnswerKeyText(const std::vector<AnswerKey> &keys, const QString &site)
                                     QCoreApplication::translate("Form1", kLineEntries[k]),
                                     Fixed(key.indices[k], 6),
                                     DegreesAndMinutes(minimum.deviation),
+                                    Fixed(minimum.deviation, 4),
                                     QString::number(minimum.position),
                                     minimum.onScale ? Text::tr("yes") : Text::tr("no"),
                                     Fixed(minimum.indexFromMinimum, 6)};
@@ -118,11 +158,12 @@ QString AnswerKeyText(const std::vector<AnswerKey> &keys, const QString &site)
     return text;
 }
 
-QString AnswerKeyCsv(const std::vector<AnswerKey> &keys, const QString &site)
+QString AnswerKeyCsv(const std::vector<StudentKey> &keys, const QString &site)
 {
-    QString csv = QStringLiteral("code,prism,line,index,min_deviation_deg,min_position,on_scale,index_from_min");
+    QString csv = QStringLiteral("code,prism,line,index,min_deviation_deg,min_position,on_scale,index_from_min,"
+                                 "student,min_deviation_dm");
     csv += site.isEmpty() ? QStringLiteral("\n") : QStringLiteral(",link\n");
-    for (const AnswerKey &key : keys) {
+    for (const auto &[student, key] : keys) {
         const QString code = QString::fromStdString(SampleCode(key.sample));
         const QString link = site.isEmpty() ? QString() : QLatin1Char(',') + CsvField(SampleLink(site, code));
         for (int prism = 0; prism < kPrismCount; ++prism) {
@@ -135,13 +176,61 @@ QString AnswerKeyCsv(const std::vector<AnswerKey> &keys, const QString &site)
                                    Fixed(minimum.deviation, 4),
                                    QString::number(minimum.position),
                                    minimum.onScale ? QStringLiteral("yes") : QStringLiteral("no"),
-                                   Fixed(minimum.indexFromMinimum, 6)}
+                                   Fixed(minimum.indexFromMinimum, 6),
+                                   QString::number(student),
+                                   DegreesAndMinutes(minimum.deviation)}
                            .join(QLatin1Char(','));
                 csv += link + QLatin1Char('\n');
             }
         }
     }
     return csv;
+}
+
+Assignment AssignmentOf(const AnswerKey &key)
+{
+    std::vector<Assignment> onScale;
+    for (int prism = 0; prism < kPrismCount; ++prism) {
+        for (int k = 0; k < kLineCount; ++k) {
+            if (key.minima[prism][k].onScale)
+                onScale.push_back({prism, k});
+        }
+    }
+    if (onScale.empty())
+        return {};
+    return onScale[key.sample % onScale.size()];
+}
+
+QString AnswerKeyGift(const std::vector<StudentKey> &keys, const QString &site)
+{
+    QString gift = QStringLiteral("// %1\n$CATEGORY: %2\n")
+                       .arg(Text::tr("Quorvane: the index of each student's sample, graded by the minimum "
+                                     "deviation"),
+                            Text::tr("Quorvane minimum deviation"));
+    for (const auto &[student, key] : keys) {
+        const QString code = QString::fromStdString(SampleCode(key.sample));
+        const auto [prism, k] = AssignmentOf(key);
+        const LineMinimum &minimum = key.minima[prism][k];
+        const int apex = kApexDegrees[prism];
+        // The tolerances rounded up, never tighter than the reading's error.
+        const auto tolerance = [&](double minutes) {
+            return std::ceil(IndexErrorOfReading(apex, minimum.deviation, minutes) * 1e6) / 1e6;
+        };
+        QString question = Text::tr("Sample %1. With the %2° prism and the %3 line, find the minimum deviation "
+                                    "and work out the refractive index of the glass. What index did you "
+                                    "measure?")
+                               .arg(code)
+                               .arg(apex)
+                               .arg(QCoreApplication::translate("Form1", kLineEntries[k]));
+        if (!site.isEmpty())
+            question += QLatin1Char(' ') + Text::tr("Open your sample: %1").arg(SampleLink(site, code));
+        const QString answer = Fixed(minimum.indexFromMinimum, 6);
+        gift += QStringLiteral("\n::") + GiftEscaped(Text::tr("Student %1").arg(student)) + QStringLiteral("::") +
+                GiftEscaped(question) + QStringLiteral("{#\n    =") + answer + QLatin1Char(':') +
+                Fixed(tolerance(2), 6) + QStringLiteral("\n    =%50%") + answer + QLatin1Char(':') +
+                Fixed(tolerance(5), 6) + QStringLiteral("\n}\n");
+    }
+    return gift;
 }
 
 } // namespace quorvane

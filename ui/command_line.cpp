@@ -85,6 +85,13 @@ CommandLine Refused(CommandLine line, const QString &refusal, bool showUsage, co
 
 } // namespace
 
+QString CodeRefusal(const QString &text)
+{
+    QString refusal;
+    ReadCode(text, refusal);
+    return refusal;
+}
+
 CommandLine ReadCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -96,19 +103,28 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     const QCommandLineOption sample(QStringLiteral("sample"),
                                     Text::tr("Start with the glass of this sample code instead of a new one."),
                                     Text::tr("code"));
+    const QCommandLineOption classList(QStringLiteral("class"),
+                                       Text::tr("Print a class list of n students (1 to %1): each student's "
+                                                "number, sample code and answer key, made from your passphrase.")
+                                           .arg(kLargestClass),
+                                       Text::tr("n"));
+    const QCommandLineOption codesOnly(QStringLiteral("codes-only"),
+                                       Text::tr("With --class: the numbered codes alone, as a handout."));
     const QCommandLineOption answerKey(QStringLiteral("answer-key"),
-                                       Text::tr("Print the answer keys of the sample codes given, without a "
-                                                  "window."));
-    const QCommandLineOption newSamples(QStringLiteral("new-samples"),
-                                        Text::tr("Print n new sample codes with their answer keys, for a "
-                                                   "class."),
-                                        Text::tr("n"));
-    const QCommandLineOption csv(QStringLiteral("csv"), Text::tr("Print the answer keys as CSV."));
+                                       Text::tr("Print the answer keys of these codes of your class, with the "
+                                                "students' numbers."));
+    const QCommandLineOption csv(QStringLiteral("csv"), Text::tr("Print CSV, for a spreadsheet."));
+    const QCommandLineOption gift(QStringLiteral("gift"),
+                                  Text::tr("Print the keys as Moodle GIFT questions, one for each student."));
+    const QCommandLineOption passphraseFile(QStringLiteral("passphrase-file"),
+                                            Text::tr("Read your passphrase from the first line of this file "
+                                                     "instead of asking for it."),
+                                            Text::tr("file"));
     const QCommandLineOption site(QStringLiteral("site"),
-                                  Text::tr("Give each answer key the link that opens its sample on the web site at "
-                                           "this address."),
+                                  Text::tr("Give each sample the link that opens it on the web site at this "
+                                           "address."),
                                   Text::tr("address"));
-    parser.addOptions({sample, answerKey, newSamples, csv, site});
+    parser.addOptions({sample, classList, codesOnly, answerKey, csv, gift, passphraseFile, site});
     parser.addPositionalArgument(Text::tr("codes"), Text::tr("With --answer-key: the sample codes."),
                                  Text::tr("[codes...]"));
     AcceptQtWindowOptions(parser);
@@ -127,17 +143,27 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     }
 
     const QStringList codes = parser.positionalArguments();
-    const int keyRequests = int(parser.isSet(answerKey)) + int(parser.isSet(newSamples));
-    if (keyRequests > 1 || (keyRequests > 0 && parser.isSet(sample)))
-        return Refused(line, Text::tr("--sample, --answer-key and --new-samples go one at a time"), true, parser);
+    const int teacherRequests = int(parser.isSet(classList)) + int(parser.isSet(answerKey));
+    if (teacherRequests > 1 || (teacherRequests > 0 && parser.isSet(sample)))
+        return Refused(line, Text::tr("--sample, --class and --answer-key go one at a time"), true, parser);
     if (!codes.isEmpty() && !parser.isSet(answerKey))
         return Refused(line, Text::tr("sample codes are given to --answer-key"), true, parser);
-    if (parser.isSet(csv) && keyRequests == 0)
-        return Refused(line, Text::tr("--csv goes with --answer-key or --new-samples"), true, parser);
-    line.csv = parser.isSet(csv);
+    for (const QCommandLineOption &teachers : {csv, gift, passphraseFile, site}) {
+        if (parser.isSet(teachers) && teacherRequests == 0)
+            return Refused(line, Text::tr("--%1 goes with --class or --answer-key").arg(teachers.names().first()),
+                           true, parser);
+    }
+    if (parser.isSet(codesOnly) && !parser.isSet(classList))
+        return Refused(line, Text::tr("--codes-only goes with --class"), true, parser);
+    if (parser.isSet(csv) && parser.isSet(gift))
+        return Refused(line, Text::tr("--csv and --gift go one at a time"), true, parser);
+    if (parser.isSet(codesOnly) && parser.isSet(gift))
+        return Refused(line, Text::tr("--gift gives questions with their answers, not codes alone"), true, parser);
+    line.format = parser.isSet(csv)    ? CommandLine::Format::Csv
+                  : parser.isSet(gift) ? CommandLine::Format::Gift
+                                       : CommandLine::Format::Text;
+    line.passphraseFile = parser.value(passphraseFile);
     if (parser.isSet(site)) {
-        if (keyRequests == 0)
-            return Refused(line, Text::tr("--site goes with --answer-key or --new-samples"), true, parser);
         line.site = parser.value(site);
         if (!IsWebSiteAddress(line.site))
             return Refused(line,
@@ -164,15 +190,14 @@ CommandLine ReadCommandLine(const QStringList &arguments)
         line.action = CommandLine::Action::PrintAnswerKeys;
         return line;
     }
-    if (parser.isSet(newSamples)) {
-        constexpr int kMostSamples = 1000;
+    if (parser.isSet(classList)) {
         bool number = false;
-        const int count = parser.value(newSamples).toInt(&number);
-        if (!number || count < 1 || count > kMostSamples)
-            return Refused(line, Text::tr("--new-samples takes a number of samples from 1 to %1").arg(kMostSamples),
+        line.classSize = parser.value(classList).toInt(&number);
+        if (!number || line.classSize < 1 || line.classSize > kLargestClass)
+            return Refused(line, Text::tr("--class takes a number of students from 1 to %1").arg(kLargestClass),
                            true, parser);
-        line.keyed = ClockSeededSamples(count);
-        line.action = CommandLine::Action::PrintAnswerKeys;
+        line.codesOnly = parser.isSet(codesOnly);
+        line.action = CommandLine::Action::PrintClass;
         return line;
     }
     return line;

@@ -8,11 +8,16 @@
 // In a browser the web page hands the program its command line (from the
 // page's address) and the typefaces it fetched, as files under /fonts.
 #include "answer_key_output.h"
+#ifndef Q_OS_WASM
+#include "class_list.h"
+#include "passphrase.h"
+#endif
 #include "command_line.h"
 #include "form1.h"
 #include "translations.h"
 
 #include <QApplication>
+#include <QFile>
 #ifdef Q_OS_WASM
 #include <QDir>
 #include <QFont>
@@ -21,7 +26,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,6 +46,108 @@ void Print(std::FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+void Refuse(const QString &refusal)
+{
+    Print(stderr, QStringLiteral("quorvane: %1\n").arg(refusal));
+}
+
+#ifndef Q_OS_WASM
+QString MainText(const char *text)
+{
+    return QCoreApplication::translate("main", text);
+}
+
+// The teacher's passphrase, from the file or the terminal, or nothing with
+// the reason (one line) in refusal.
+std::optional<std::string> ReadTeachersPassphrase(const CommandLine &line, QString &refusal)
+{
+    using Fault = quorvane::PassphraseReading::Fault;
+    quorvane::PassphraseReading reading =
+        line.passphraseFile.isEmpty()
+            ? quorvane::AskPassphrase(MainText("Passphrase of the class: ").toStdString())
+            : quorvane::ReadPassphraseFile(QFile::encodeName(line.passphraseFile).toStdString());
+    switch (reading.fault) {
+    case Fault::NoTerminal:
+        refusal = MainText("the class list and the answer keys need your passphrase: type it on a terminal, "
+                           "or give --passphrase-file FILE");
+        return std::nullopt;
+    case Fault::FileUnreadable:
+        refusal = MainText("cannot read the passphrase from %1").arg(line.passphraseFile);
+        return std::nullopt;
+    case Fault::Empty:
+        refusal = MainText("the passphrase is empty");
+        return std::nullopt;
+    case Fault::None:
+        break;
+    }
+    const std::size_t length = quorvane::PassphraseLength(*reading.passphrase);
+    if (length < quorvane::kShortestPassphrase) {
+        quorvane::ForgetPassphrase(*reading.passphrase);
+        refusal = MainText("the passphrase has %1 characters; it needs at least %2, or students could guess it")
+                      .arg(length)
+                      .arg(quorvane::kShortestPassphrase);
+        return std::nullopt;
+    }
+    return reading.passphrase;
+}
+
+// The class list, or the answer keys of codes of the class: both only with
+// the teacher's passphrase. Gives the exit status.
+int AnswerTheTeacher(const CommandLine &line)
+{
+    QString refusal;
+    std::optional<std::string> passphrase = ReadTeachersPassphrase(line, refusal);
+    if (!passphrase) {
+        Refuse(refusal);
+        return 2;
+    }
+    const std::optional<quorvane::ClassList> classList = quorvane::ClassList::FromPassphrase(*passphrase);
+    quorvane::ForgetPassphrase(*passphrase);
+    if (!classList) {
+        Refuse(MainText("cannot work out the class list: not enough memory for the passphrase hash"));
+        return 1;
+    }
+
+    std::vector<quorvane::ClassMember> members;
+    if (line.action == CommandLine::Action::PrintClass) {
+        for (int student = 1; student <= line.classSize; ++student)
+            members.push_back({student, classList->SampleOf(student)});
+    } else {
+        for (std::uint32_t sample : line.keyed) {
+            const std::optional<int> student = classList->StudentOf(sample);
+            if (!student) {
+                Refuse(MainText("%1 is not a code of this class: no student from 1 to %2 has it with this "
+                                "passphrase")
+                           .arg(QString::fromStdString(quorvane::SampleCode(sample)))
+                           .arg(quorvane::kLargestClass));
+                return 2;
+            }
+            members.push_back({*student, sample});
+        }
+    }
+    if (line.codesOnly) {
+        Print(stdout, line.format == CommandLine::Format::Csv ? quorvane::ClassCodesCsv(members, line.site)
+                                                              : quorvane::ClassCodesText(members, line.site));
+        return 0;
+    }
+    std::vector<quorvane::StudentKey> keys;
+    for (const quorvane::ClassMember &member : members)
+        keys.push_back({member.student, quorvane::WorkOutAnswerKey(member.sample)});
+    switch (line.format) {
+    case CommandLine::Format::Text:
+        Print(stdout, quorvane::AnswerKeyText(keys, line.site));
+        break;
+    case CommandLine::Format::Csv:
+        Print(stdout, quorvane::AnswerKeyCsv(keys, line.site));
+        break;
+    case CommandLine::Format::Gift:
+        Print(stdout, quorvane::AnswerKeyGift(keys, line.site));
+        break;
+    }
+    return 0;
+}
+#endif
+
 // Everything the command line asks for that needs no window. Gives the exit
 // status, or nothing when the window is to be shown (with its sample).
 std::optional<int> AnswerWithoutAWindow(int argc, char *argv[], std::optional<std::uint32_t> &sample)
@@ -54,15 +163,16 @@ std::optional<int> AnswerWithoutAWindow(int argc, char *argv[], std::optional<st
     case CommandLine::Action::PrintVersion:
         Print(stdout, QStringLiteral("quorvane %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
-    case CommandLine::Action::PrintAnswerKeys: {
-        std::vector<quorvane::AnswerKey> keys;
-        for (std::uint32_t keyed : line.keyed)
-            keys.push_back(quorvane::WorkOutAnswerKey(keyed));
-        Print(stdout, line.csv ? quorvane::AnswerKeyCsv(keys, line.site) : quorvane::AnswerKeyText(keys, line.site));
-        return 0;
-    }
+    case CommandLine::Action::PrintClass:
+    case CommandLine::Action::PrintAnswerKeys:
+#ifdef Q_OS_WASM
+        // A teacher's work, on the desktop program's command line only.
+        return 2;
+#else
+        return AnswerTheTeacher(line);
+#endif
     case CommandLine::Action::Refuse:
-        Print(stderr, QStringLiteral("quorvane: %1\n").arg(line.refusal));
+        Refuse(line.refusal);
         if (line.showUsage)
             Print(stderr, line.usage);
         return 2;
@@ -93,9 +203,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         QString reason = (heldMessages.empty() ? text : heldMessages.front().text).section(QLatin1Char('\n'), 0, 0);
         if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             reason = QCoreApplication::translate("main", "no display is set (DISPLAY is empty)");
-        Print(stderr, QStringLiteral("quorvane: %1\n")
-                          .arg(QCoreApplication::translate("main", "cannot open a display for the window: %1")
-                                   .arg(reason.trimmed())));
+        Refuse(QCoreApplication::translate("main", "cannot open a display for the window: %1").arg(reason.trimmed()));
         std::_Exit(1);
     }
     heldMessages.push_back({type, context.file, context.function, context.category, context.line, text});
@@ -109,6 +217,22 @@ void PassOnHeldMessages(QtMessageHandler handler)
         handler(held.type, context, held.text);
     }
     heldMessages.clear();
+}
+
+// Shows a window with its sample in place of the one shown. Another sample
+// chosen in it starts in a new window, as at start-up, at the same zoom.
+void ShowWindow(std::unique_ptr<quorvane::Form1> &window, const std::function<std::uint32_t()> &drawSample,
+                double zoom = 1)
+{
+    auto next = std::make_unique<quorvane::Form1>(drawSample);
+    next->setZoom(zoom);
+    QObject::connect(next.get(), &quorvane::Form1::anotherSampleChosen, next.get(),
+                     [&window](std::uint32_t sample) { ShowWindow(window, [sample] { return sample; }, window->zoom()); });
+    next->show();
+    // The old window goes once its own event, the dialog's OK, is over.
+    if (window)
+        window.release()->deleteLater();
+    window = std::move(next);
 }
 
 #ifdef Q_OS_WASM
@@ -155,8 +279,8 @@ int main(int argc, char *argv[])
     LoadShippedTypefaces();
 #endif
 
-    quorvane::Form1 form(sample ? std::function<std::uint32_t()>([sample] { return *sample; })
-                                : std::function<std::uint32_t()>(quorvane::ClockSeededSample));
-    form.show();
+    std::unique_ptr<quorvane::Form1> window;
+    ShowWindow(window, sample ? std::function<std::uint32_t()>([sample] { return *sample; })
+                              : std::function<std::uint32_t()>(quorvane::ClockSeededSample));
     return QApplication::exec();
 }

@@ -16,7 +16,9 @@
 //
 // Usage: node browser_test.mjs SITE PROGRAM CONTROL_PLACES [SCREENSHOT_FOLDER]
 // (PROGRAM is the desktop program, for the answer key and the refusal.)
-import {mkdirSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
 
 import {
     arrowOf, centreOf, columnsOf, controlPlaces, darkPixels, fail, runProgram, samePixels, screenshot,
@@ -62,9 +64,12 @@ async function press(page, key, times = 1) {
 }
 
 try {
-    // A new sample and its answer key with its link to this site, as a
-    // teacher prints them.
-    const key = runProgram(program, ['--new-samples', '1', '--csv', '--site', server.address]);
+    // A student's sample and answer key with its link to this site, as a
+    // teacher prints them from the class's passphrase.
+    const passphrase = path.join(mkdtempSync(path.join(tmpdir(), 'quorvane-class-')), 'passphrase');
+    writeFileSync(passphrase, 'correct horse battery\n');
+    const key = runProgram(program, ['--class', '1', '--csv', '--passphrase-file', passphrase,
+                                     '--site', server.address]);
     if (key.status !== 0)
         fail(`the answer key was refused: ${key.err}`);
     const red60 = key.out.split('\n').find(line => /^[^,]+,60,RED,/.test(line)).split(',');
