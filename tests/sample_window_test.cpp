@@ -2,10 +2,14 @@
 // code, the mark where the answer key says, and the help window.
 #include "answer_key.h"
 #include "control_table.h"
+#include "command_line.h"
 #include "help_window.h"
+#include "sample_dialog.h"
 #include "image_columns.h"
 #include "window_probe.h"
 
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -89,6 +93,51 @@ private slots:
             for (int column : probe.stripColumnsOf(ToQColor(kMarkerColours[line])))
                 QVERIFY(column + 1.5 >= probe.stripColumnOf(minimum.deviation));
         }
+    }
+
+    void ctrlNAsksForACodeAndRefusesAMistypedOneUnderTheField()
+    {
+        WindowProbe probe(0);
+        QSignalSpy chosen(&probe.form, &Form1::anotherSampleChosen);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        auto *dialog = probe.form.findChild<SampleDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Measure another sample"));
+        QCOMPARE(QApplication::focusWidget(), dialog->codeField());
+
+        // A mistyped check: the command line's own words, and the dialog stays.
+        QTest::keyClicks(dialog->codeField(), QStringLiteral("222-223"));
+        QTest::keyClick(dialog->codeField(), Qt::Key_Return);
+        QCOMPARE(dialog->refusal(), CodeRefusal(QStringLiteral("222-223")));
+        QVERIFY(dialog->refusal().contains(QLatin1String("check character")));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(chosen.count(), 0);
+
+        // Typed loosely: lowercase, a blank for the dash. OK starts it.
+        dialog->codeField()->clear();
+        QTest::keyClicks(dialog->codeField(), QStringLiteral("zzz zzm"));
+        QVERIFY(dialog->refusal().isEmpty());
+        QTest::keyClick(dialog->codeField(), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().value<std::uint32_t>(), kSampleCount - 1);
+    }
+
+    void aClickOnTheSampleCodeAsksForAnotherAndCancelKeepsThisOne()
+    {
+        WindowProbe probe(0);
+        QSignalSpy chosen(&probe.form, &Form1::anotherSampleChosen);
+        QWidget *label = probe.control(QStringLiteral("SampleLabel"));
+        QTest::mouseClick(label, Qt::LeftButton);
+        auto *dialog = probe.form.findChild<SampleDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::keyClicks(dialog->codeField(), QStringLiteral("222-222"));
+        QTest::keyClick(dialog->codeField(), Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(probe.form.sampleCode(), QStringLiteral("222-222"));
     }
 
     void f1ShowsHelpWithTheCodeAndNoAnswer()

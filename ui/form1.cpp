@@ -7,6 +7,7 @@
 #include "list_combo.h"
 #include "picture_box.h"
 #include "rotation_scroll_bar.h"
+#include "sample_dialog.h"
 #include "scene.h"
 
 #include <QAccessible>
@@ -192,6 +193,8 @@ void Form1::createControls()
     m_loupe = findChild<PictureBox *>(QStringLiteral("Loupe"));
     m_sampleLabel = findChild<QLabel *>(QStringLiteral("SampleLabel"));
     m_picture2->installEventFilter(this);
+    m_sampleLabel->installEventFilter(this);
+    m_sampleLabel->setCursor(Qt::PointingHandCursor);
 
     connect(m_combo2, &ListCombo::Click, this, &Form1::Combo2Click);
     connect(m_combo1, &ListCombo::Click, this, &Form1::Combo1Click);
@@ -235,11 +238,23 @@ void Form1::addShortcuts()
     add(QKeySequence(Qt::Key_F11), [this] { setZoom(fitZoom()); });
     add(QKeySequence(Qt::Key_M), &Form1::toggleLoupe);
     add(QKeySequence::HelpContents, &Form1::showHelp);
+    add(QKeySequence::New, &Form1::askForAnotherSample);
 }
 
 QString Form1::sampleCode() const
 {
     return QString::fromStdString(SampleCode(m_sample));
+}
+
+void Form1::askForAnotherSample()
+{
+    // One dialog, kept for the next time once closed; window-modal, so that
+    // it works in a browser too.
+    if (!m_sampleDialog) {
+        m_sampleDialog = new SampleDialog(this);
+        connect(m_sampleDialog, &SampleDialog::sampleChosen, this, &Form1::anotherSampleChosen);
+    }
+    m_sampleDialog->open();
 }
 
 void Form1::showHelp()
@@ -323,6 +338,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         m_pointerOnStrip = event->type() == QEvent::Enter;
         showOrHideLoupe();
     }
+    if (watched == m_sampleLabel && event->type() == QEvent::MouseButtonRelease)
+        askForAnotherSample();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -14,7 +14,9 @@
 // reading loupe over the bench that shows the scale around the mark
 // magnified, while the pointer rests on the strip or after M; a zoom of the
 // whole window for a room (Ctrl+Plus, Ctrl+Minus, Ctrl+0 for the designed
-// size, F11 to fit the frame to the screen); and a help window on F1.
+// size, F11 to fit the frame to the screen); a help window on F1; and
+// "Measure another sample" (Ctrl+N, or a click on the sample code), which
+// asks for a code and starts that sample's glass as a new run.
 #pragma once
 
 #include "bench_state.h"
@@ -32,6 +34,7 @@ namespace quorvane {
 
 class HelpWindow;
 class ListCombo;
+class SampleDialog;
 class PictureBox;
 class RotationScrollBar;
 struct ControlRow;
@@ -62,6 +65,11 @@ public:
     // The largest zoom at which the frame fits the window.
     double fitZoom() const { return FitZoom(size(), *this); }
 
+signals:
+    // A code was given for another sample: the program starts it as a new
+    // run, in a window of its own, as at start-up.
+    void anotherSampleChosen(std::uint32_t sample);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,6 +97,7 @@ private:
     void toggleLoupe();
     void showOrHideLoupe();
     void showHelp();
+    void askForAnotherSample();
 
     BenchState m_state;
     std::uint32_t m_sample = 0;
@@ -110,6 +119,7 @@ private:
     PictureBox *m_loupe = nullptr;
     QLabel *m_sampleLabel = nullptr;
     HelpWindow *m_help = nullptr;
+    SampleDialog *m_sampleDialog = nullptr;
 };
 
 } // namespace quorvane

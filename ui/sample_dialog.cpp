@@ -1,0 +1,62 @@
+#include "sample_dialog.h"
+
+#include "command_line.h"
+#include "sample_code.h"
+
+#include <QAccessible>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+SampleDialog::SampleDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SampleDialog"));
+    setWindowTitle(tr("Measure another sample"));
+    auto *prompt = new QLabel(tr("The &code of the sample your teacher gave you:"), this);
+    m_code = new QLineEdit(this);
+    m_code->setObjectName(QStringLiteral("SampleCodeField"));
+    // A code with its dashes and blanks, and some room to mistype.
+    m_code->setMaxLength(2 * kCodeLength + 4);
+    prompt->setBuddy(m_code);
+    m_refusal = new QLabel(this);
+    m_refusal->setObjectName(QStringLiteral("SampleCodeRefusal"));
+    m_refusal->setWordWrap(true);
+    m_refusal->hide();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SampleDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SampleDialog::reject);
+    // A new try hides the last refusal.
+    connect(m_code, &QLineEdit::textEdited, m_refusal, &QWidget::hide);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(m_code);
+    layout->addWidget(m_refusal);
+    layout->addWidget(buttons);
+}
+
+QString SampleDialog::refusal() const
+{
+    return m_refusal->isHidden() ? QString() : m_refusal->text();
+}
+
+void SampleDialog::accept()
+{
+    const CodeReading reading = ReadSampleCode(m_code->text().toStdString());
+    if (!reading.sample) {
+        // The command line's own words, under the field; the dialog stays.
+        m_refusal->setText(CodeRefusal(m_code->text()));
+        m_refusal->show();
+        QAccessibleEvent alert(m_refusal, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+        m_code->setFocus(Qt::OtherFocusReason);
+        m_code->selectAll();
+        return;
+    }
+    QDialog::accept();
+    emit sampleChosen(*reading.sample);
+}
+
+} // namespace quorvane
