@@ -156,18 +156,18 @@ build_web_site() {
     EMSDK=$emsdk cmake --build "$WEB_BUILD" || stage_failed "building Quorvane for WebAssembly" "see above"
 }
 
-# Installs the browser tests' and benchmarks' driver from npm (pinned in
-# tests/browser/package-lock.json) into build-web/node/, and prints its
-# node_modules folder. The driver runs Debian's Chromium: no browser is
-# downloaded.
+# Installs the npm packages of the tests and benchmarks (pinned in
+# tests/browser/package-lock.json: the browser driver, a PNG reader, a GIFT
+# parser) into build-web/node/, and prints its node_modules folder. The
+# driver runs Debian's Chromium: no browser is downloaded.
 ensure_browser_driver() {
     local node=$WEB_BUILD/node
     mkdir -p "$node"
     if ! cmp -s "$ROOT/tests/browser/package-lock.json" "$node/package-lock.json" || [[ ! -d $node/node_modules ]]; then
-        stage "installing the browser driver from npm" >&2
+        stage "installing the tests' npm packages" >&2
         cp "$ROOT/tests/browser/package.json" "$ROOT/tests/browser/package-lock.json" "$node/"
         (cd "$node" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent) >&2 ||
-            stage_failed "installing the browser driver" "npm ci in $node did not succeed"
+            stage_failed "installing the tests' npm packages" "npm ci in $node did not succeed"
     fi
     echo "$node/node_modules"
 }
