@@ -9,11 +9,12 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # missing from it before anything starts; no test installs anything.
 #
 # What every build needs: the compiler and Qt, Qt Linguist's tools for the
-# translations, Qt's own translations, and the typefaces the window's texts
-# are laid out for (Liberation's widths; Devanagari and Chinese for the Hindi
-# and Chinese translations).
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgtest-dev
-    fonts-liberation2 fonts-lohit-deva fonts-wqy-microhei)
+# translations, Qt's own translations, libsodium (found with pkg-config) for
+# the class lists, and the typefaces the window's texts are laid out for
+# (Liberation's widths; Devanagari and Chinese for the Hindi and Chinese
+# translations).
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    libgtest-dev libsodium-dev fonts-liberation2 fonts-lohit-deva fonts-wqy-microhei)
 # What the tests need besides: an X server, input events and screenshots for
 # the tests of the real program; a D-Bus session bus, the AT-SPI bus launcher
 # and registry, and the Python AT-SPI client for the accessibility test
