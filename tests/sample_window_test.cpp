@@ -148,7 +148,7 @@ private slots:
         QVERIFY(help);
         QVERIFY(help->isVisible());
         const QString text = help->findChild<QTextBrowser *>()->toPlainText();
-        for (const char *expected : {"minimum deviation", "to the right", "Sample 222-222", "quorvane --sample 222-222",
+        for (const char *expected : {"minimum deviation", "to the right", "Sample 222-222", "Ctrl+N", "(here 222-222)",
                                      "F11", "Ctrl+0", "loupe"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
         // No index and no formula: the method is the teacher's.

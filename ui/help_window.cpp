@@ -32,6 +32,7 @@ QString HelpWindow::helpText(const QString &sampleCode)
         {tr("Ctrl+Plus, Ctrl+Minus"), tr("make everything larger or smaller, for a room")},
         {tr("Ctrl+0"), tr("back to the designed size")},
         {tr("F11"), tr("fit the window's contents to the screen")},
+        {tr("Ctrl+N"), tr("measure another sample: type the code your teacher gave you")},
         {tr("F1"), tr("this help")},
     };
     QString keyRows;
@@ -60,8 +61,9 @@ QString HelpWindow::helpText(const QString &sampleCode)
                 "numbered: rest the pointer on the scale, or press M."),
              tr("Write the prism, the line and your reading on your lab sheet, with this sample's code."))
         .arg(tr("Keys"), keyRows, tr("This sample"), tr("Sample %1").arg(sampleCode),
-             tr("Your teacher can check your readings with this code. To measure the same glass again, start the "
-                "program with: quorvane --sample %1")
+             tr("Your teacher can check your readings with this code. To measure the same glass again, or the "
+                "sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code "
+                "(here %1).")
                  .arg(sampleCode));
 }
 
