@@ -35,6 +35,7 @@ private slots:
                                                << Action::ShowWindow << QList<std::uint32_t>{0} << Format::Text;
         QTest::newRow("help") << "--help" << Action::PrintHelp << none << Format::Text;
         QTest::newRow("short help") << "-h" << Action::PrintHelp << none << Format::Text;
+        QTest::newRow("all the help") << "--help-all" << Action::PrintHelp << none << Format::Text;
         QTest::newRow("version") << "--version" << Action::PrintVersion << none << Format::Text;
         QTest::newRow("short version") << "-v" << Action::PrintVersion << none << Format::Text;
         QTest::newRow("answer keys") << "--answer-key 222-222 ZZZ-ZZM" << Action::PrintAnswerKeys

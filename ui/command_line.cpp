@@ -132,7 +132,9 @@ CommandLine ReadCommandLine(const QStringList &arguments)
     CommandLine line;
     if (!parser.parse(arguments))
         return Refused(line, parser.errorText(), true, parser);
-    if (parser.isSet(help)) {
+    // --help-all, which the help lists, is the help too (Qt's own window
+    // options are not shown in it).
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         line.action = CommandLine::Action::PrintHelp;
         line.usage = parser.helpText();
         return line;
