@@ -47,6 +47,34 @@
         <source>no</source>
         <translation>nein</translation>
     </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Lernende/r %1</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Quorvane: the index of each student&apos;s sample, graded by the minimum deviation</source>
+        <translation>Quorvane: die Brechzahlen der Proben aller Lernenden, bewertet nach der minimalen Ablenkung</translation>
+    </message>
+    <message>
+        <source>Quorvane minimum deviation</source>
+        <translation>Quorvane minimale Ablenkung</translation>
+    </message>
+    <message>
+        <source>Sample %1. With the %2° prism and the %3 line, find the minimum deviation and work out the refractive index of the glass. What index did you measure?</source>
+        <translation>Probe %1. Bestimme mit dem %2°-Prisma und der Linie %3 die minimale Ablenkung und berechne daraus die Brechzahl des Glases. Welche Brechzahl hast du gemessen?</translation>
+    </message>
+    <message>
+        <source>Open your sample: %1</source>
+        <translation>Öffne deine Probe: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -75,20 +103,8 @@
         <translation>Code</translation>
     </message>
     <message>
-        <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation>Die Lösungen zu den angegebenen Probencodes ausgeben, ohne Fenster.</translation>
-    </message>
-    <message>
-        <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation>n neue Probencodes mit ihren Lösungen ausgeben, für eine Klasse.</translation>
-    </message>
-    <message>
         <source>n</source>
         <translation>n</translation>
-    </message>
-    <message>
-        <source>Print the answer keys as CSV.</source>
-        <translation>Die Lösungen als CSV ausgeben.</translation>
     </message>
     <message>
         <source>codes</source>
@@ -103,24 +119,76 @@
         <translation>[Codes...]</translation>
     </message>
     <message>
-        <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation>--sample, --answer-key und --new-samples gehen nur einzeln</translation>
-    </message>
-    <message>
         <source>sample codes are given to --answer-key</source>
         <translation>Probencodes gehören zu --answer-key</translation>
-    </message>
-    <message>
-        <source>--csv goes with --answer-key or --new-samples</source>
-        <translation>--csv gehört zu --answer-key oder --new-samples</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
         <translation>--answer-key braucht mindestens einen Probencode</translation>
     </message>
     <message>
-        <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation>--new-samples nimmt eine Anzahl Proben von 1 bis %1</translation>
+        <source>Print a class list of n students (1 to %1): each student&apos;s number, sample code and answer key, made from your passphrase.</source>
+        <translation>Eine Klassenliste für n Lernende (1 bis %1) ausgeben: für alle Lernenden Nummer, Probencode und Lösung, aus der Passphrase erzeugt.</translation>
+    </message>
+    <message>
+        <source>With --class: the numbered codes alone, as a handout.</source>
+        <translation>Mit --class: nur die nummerierten Codes, zum Austeilen.</translation>
+    </message>
+    <message>
+        <source>Print the answer keys of these codes of your class, with the students&apos; numbers.</source>
+        <translation>Die Lösungen zu diesen Codes der Klasse ausgeben, mit den Nummern der Lernenden.</translation>
+    </message>
+    <message>
+        <source>Print CSV, for a spreadsheet.</source>
+        <translation>Als CSV ausgeben, für eine Tabellenkalkulation.</translation>
+    </message>
+    <message>
+        <source>Print the keys as Moodle GIFT questions, one for each student.</source>
+        <translation>Die Lösungen als Moodle-GIFT-Fragen ausgeben, eine Frage pro Person.</translation>
+    </message>
+    <message>
+        <source>Read your passphrase from the first line of this file instead of asking for it.</source>
+        <translation>Die Passphrase aus der ersten Zeile dieser Datei lesen, statt nach ihr zu fragen.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Give each sample the link that opens it on the web site at this address.</source>
+        <translation>Jeder Probe den Link geben, der sie auf der Website unter dieser Adresse öffnet.</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>--sample, --class and --answer-key go one at a time</source>
+        <translation>--sample, --class und --answer-key gehen nur einzeln</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --class or --answer-key</source>
+        <translation>--%1 gehört zu --class oder --answer-key</translation>
+    </message>
+    <message>
+        <source>--codes-only goes with --class</source>
+        <translation>--codes-only gehört zu --class</translation>
+    </message>
+    <message>
+        <source>--csv and --gift go one at a time</source>
+        <translation>--csv und --gift gehen nur einzeln</translation>
+    </message>
+    <message>
+        <source>--gift gives questions with their answers, not codes alone</source>
+        <translation>--gift gibt Fragen mit ihren Antworten aus, nicht nur Codes</translation>
+    </message>
+    <message>
+        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
+        <translation>%1 ist keine Adresse einer Website: Eine solche beginnt mit https:// oder http:// und nennt einen Host</translation>
+    </message>
+    <message>
+        <source>--class takes a number of students from 1 to %1</source>
+        <translation>--class nimmt eine Anzahl von 1 bis %1 Lernenden</translation>
     </message>
 </context>
 <context>
@@ -439,8 +507,27 @@
         <translation>Probe %1</translation>
     </message>
     <message>
-        <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation>Deine Lehrkraft kann deine Messwerte mit diesem Code prüfen. Um dasselbe Glas noch einmal zu messen, starte das Programm mit: quorvane --sample %1</translation>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>measure another sample: type the code your teacher gave you</source>
+        <translation>eine andere Probe messen: den Code eingeben, den dir deine Lehrkraft gegeben hat</translation>
+    </message>
+    <message>
+        <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
+        <translation>Deine Lehrkraft kann deine Messwerte mit diesem Code prüfen. Um dasselbe Glas noch einmal zu messen oder die Probe, die dir deine Lehrkraft gegeben hat, drücke Strg+N oder klicke auf den Code unter dem Bedienfeld und gib den Code ein (hier %1).</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SampleDialog</name>
+    <message>
+        <source>Measure another sample</source>
+        <translation>Andere Probe messen</translation>
+    </message>
+    <message>
+        <source>The &amp;code of the sample your teacher gave you:</source>
+        <translation>Der &amp;Code der Probe, die dir deine Lehrkraft gegeben hat:</translation>
     </message>
 </context>
 </TS>

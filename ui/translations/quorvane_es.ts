@@ -47,6 +47,34 @@
         <source>no</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Alumno %1</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Enlace: %1</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>Quorvane: the index of each student&apos;s sample, graded by the minimum deviation</source>
+        <translation>Quorvane: el índice de la muestra de cada alumno, calificado por la desviación mínima</translation>
+    </message>
+    <message>
+        <source>Quorvane minimum deviation</source>
+        <translation>Quorvane desviación mínima</translation>
+    </message>
+    <message>
+        <source>Sample %1. With the %2° prism and the %3 line, find the minimum deviation and work out the refractive index of the glass. What index did you measure?</source>
+        <translation>Muestra %1. Con el prisma de %2° y la línea de color %3, encuentra la desviación mínima y calcula el índice de refracción del vidrio. ¿Qué índice has medido?</translation>
+    </message>
+    <message>
+        <source>Open your sample: %1</source>
+        <translation>Abre tu muestra: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -75,20 +103,8 @@
         <translation>código</translation>
     </message>
     <message>
-        <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation>Mostrar las soluciones de los códigos de muestra dados, sin ventana.</translation>
-    </message>
-    <message>
-        <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation>Mostrar n códigos de muestra nuevos con sus soluciones, para una clase.</translation>
-    </message>
-    <message>
         <source>n</source>
         <translation>n</translation>
-    </message>
-    <message>
-        <source>Print the answer keys as CSV.</source>
-        <translation>Mostrar las soluciones en formato CSV.</translation>
     </message>
     <message>
         <source>codes</source>
@@ -103,24 +119,76 @@
         <translation>[códigos...]</translation>
     </message>
     <message>
-        <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation>--sample, --answer-key y --new-samples se usan de uno en uno</translation>
-    </message>
-    <message>
         <source>sample codes are given to --answer-key</source>
         <translation>los códigos de muestra se dan a --answer-key</translation>
-    </message>
-    <message>
-        <source>--csv goes with --answer-key or --new-samples</source>
-        <translation>--csv va con --answer-key o --new-samples</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
         <translation>--answer-key necesita al menos un código de muestra</translation>
     </message>
     <message>
-        <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation>--new-samples admite un número de muestras de 1 a %1</translation>
+        <source>Print a class list of n students (1 to %1): each student&apos;s number, sample code and answer key, made from your passphrase.</source>
+        <translation>Mostrar la lista de una clase de n alumnos (1 a %1): de cada alumno, su número, su código de muestra y su solución, generados a partir de tu frase de contraseña.</translation>
+    </message>
+    <message>
+        <source>With --class: the numbered codes alone, as a handout.</source>
+        <translation>Con --class: solo los códigos numerados, para repartir.</translation>
+    </message>
+    <message>
+        <source>Print the answer keys of these codes of your class, with the students&apos; numbers.</source>
+        <translation>Mostrar las soluciones de estos códigos de tu clase, con los números de los alumnos.</translation>
+    </message>
+    <message>
+        <source>Print CSV, for a spreadsheet.</source>
+        <translation>Mostrar en formato CSV, para una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Print the keys as Moodle GIFT questions, one for each student.</source>
+        <translation>Mostrar las soluciones como preguntas GIFT de Moodle, una por alumno.</translation>
+    </message>
+    <message>
+        <source>Read your passphrase from the first line of this file instead of asking for it.</source>
+        <translation>Leer tu frase de contraseña de la primera línea de este archivo en lugar de pedirla.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>Give each sample the link that opens it on the web site at this address.</source>
+        <translation>Dar a cada muestra el enlace que la abre en el sitio web de esta dirección.</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>dirección</translation>
+    </message>
+    <message>
+        <source>--sample, --class and --answer-key go one at a time</source>
+        <translation>--sample, --class y --answer-key se usan de uno en uno</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --class or --answer-key</source>
+        <translation>--%1 va con --class o --answer-key</translation>
+    </message>
+    <message>
+        <source>--codes-only goes with --class</source>
+        <translation>--codes-only va con --class</translation>
+    </message>
+    <message>
+        <source>--csv and --gift go one at a time</source>
+        <translation>--csv y --gift se usan de uno en uno</translation>
+    </message>
+    <message>
+        <source>--gift gives questions with their answers, not codes alone</source>
+        <translation>--gift da preguntas con sus respuestas, no solo códigos</translation>
+    </message>
+    <message>
+        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
+        <translation>%1 no es la dirección de un sitio web: empieza por https:// o http:// e indica un servidor</translation>
+    </message>
+    <message>
+        <source>--class takes a number of students from 1 to %1</source>
+        <translation>--class admite un número de alumnos de 1 a %1</translation>
     </message>
 </context>
 <context>
@@ -439,8 +507,27 @@
         <translation>Muestra %1</translation>
     </message>
     <message>
-        <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation>Tu profesor puede comprobar tus lecturas con este código. Para medir de nuevo el mismo vidrio, inicia el programa con: quorvane --sample %1</translation>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>measure another sample: type the code your teacher gave you</source>
+        <translation>medir otra muestra: escribir el código que te dio tu profesor</translation>
+    </message>
+    <message>
+        <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
+        <translation>Tu profesor puede comprobar tus lecturas con este código. Para medir de nuevo el mismo vidrio, o la muestra que te dio tu profesor, pulsa Ctrl+N o haz clic en el código bajo el panel, y escribe el código (aquí %1).</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SampleDialog</name>
+    <message>
+        <source>Measure another sample</source>
+        <translation>Medir otra muestra</translation>
+    </message>
+    <message>
+        <source>The &amp;code of the sample your teacher gave you:</source>
+        <translation>El &amp;código de la muestra que te dio tu profesor:</translation>
     </message>
 </context>
 </TS>

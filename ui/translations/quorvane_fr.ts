@@ -47,6 +47,34 @@
         <source>no</source>
         <translation>non</translation>
     </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Élève %1</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Lien&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Degrés</translation>
+    </message>
+    <message>
+        <source>Quorvane: the index of each student&apos;s sample, graded by the minimum deviation</source>
+        <translation>Quorvane&#xa0;: l’indice de l’échantillon de chaque élève, noté d’après la déviation minimale</translation>
+    </message>
+    <message>
+        <source>Quorvane minimum deviation</source>
+        <translation>Quorvane déviation minimale</translation>
+    </message>
+    <message>
+        <source>Sample %1. With the %2° prism and the %3 line, find the minimum deviation and work out the refractive index of the glass. What index did you measure?</source>
+        <translation>Échantillon %1. Avec le prisme de %2° et la raie %3, trouvez la déviation minimale et calculez l’indice de réfraction du verre. Quel indice avez-vous mesuré&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Open your sample: %1</source>
+        <translation>Ouvrez votre échantillon&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -75,20 +103,8 @@
         <translation>code</translation>
     </message>
     <message>
-        <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation>Afficher les corrigés des codes d’échantillon donnés, sans fenêtre.</translation>
-    </message>
-    <message>
-        <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation>Afficher n nouveaux codes d’échantillon avec leurs corrigés, pour une classe.</translation>
-    </message>
-    <message>
         <source>n</source>
         <translation>n</translation>
-    </message>
-    <message>
-        <source>Print the answer keys as CSV.</source>
-        <translation>Afficher les corrigés au format CSV.</translation>
     </message>
     <message>
         <source>codes</source>
@@ -103,24 +119,76 @@
         <translation>[codes...]</translation>
     </message>
     <message>
-        <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation>--sample, --answer-key et --new-samples s’emploient un seul à la fois</translation>
-    </message>
-    <message>
         <source>sample codes are given to --answer-key</source>
         <translation>les codes d’échantillon se donnent à --answer-key</translation>
-    </message>
-    <message>
-        <source>--csv goes with --answer-key or --new-samples</source>
-        <translation>--csv s’emploie avec --answer-key ou --new-samples</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
         <translation>--answer-key demande au moins un code d’échantillon</translation>
     </message>
     <message>
-        <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation>--new-samples prend un nombre d’échantillons de 1 à %1</translation>
+        <source>Print a class list of n students (1 to %1): each student&apos;s number, sample code and answer key, made from your passphrase.</source>
+        <translation>Afficher la liste d’une classe de n élèves (1 à %1)&#xa0;: pour chaque élève, son numéro, son code d’échantillon et son corrigé, tirés de votre phrase secrète.</translation>
+    </message>
+    <message>
+        <source>With --class: the numbered codes alone, as a handout.</source>
+        <translation>Avec --class&#xa0;: les codes numérotés seuls, à distribuer.</translation>
+    </message>
+    <message>
+        <source>Print the answer keys of these codes of your class, with the students&apos; numbers.</source>
+        <translation>Afficher les corrigés de ces codes de votre classe, avec les numéros des élèves.</translation>
+    </message>
+    <message>
+        <source>Print CSV, for a spreadsheet.</source>
+        <translation>Afficher au format CSV, pour un tableur.</translation>
+    </message>
+    <message>
+        <source>Print the keys as Moodle GIFT questions, one for each student.</source>
+        <translation>Afficher les corrigés sous forme de questions GIFT pour Moodle, une par élève.</translation>
+    </message>
+    <message>
+        <source>Read your passphrase from the first line of this file instead of asking for it.</source>
+        <translation>Lire votre phrase secrète sur la première ligne de ce fichier au lieu de la demander.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Give each sample the link that opens it on the web site at this address.</source>
+        <translation>Donner à chaque échantillon le lien qui l’ouvre sur le site web à cette adresse.</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>adresse</translation>
+    </message>
+    <message>
+        <source>--sample, --class and --answer-key go one at a time</source>
+        <translation>--sample, --class et --answer-key s’emploient un seul à la fois</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --class or --answer-key</source>
+        <translation>--%1 s’emploie avec --class ou --answer-key</translation>
+    </message>
+    <message>
+        <source>--codes-only goes with --class</source>
+        <translation>--codes-only s’emploie avec --class</translation>
+    </message>
+    <message>
+        <source>--csv and --gift go one at a time</source>
+        <translation>--csv et --gift s’emploient un seul à la fois</translation>
+    </message>
+    <message>
+        <source>--gift gives questions with their answers, not codes alone</source>
+        <translation>--gift donne des questions avec leurs réponses, pas les codes seuls</translation>
+    </message>
+    <message>
+        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
+        <translation>%1 n’est pas l’adresse d’un site web&#xa0;: elle commence par https:// ou http:// et nomme un hôte</translation>
+    </message>
+    <message>
+        <source>--class takes a number of students from 1 to %1</source>
+        <translation>--class prend un nombre d’élèves de 1 à %1</translation>
     </message>
 </context>
 <context>
@@ -439,8 +507,27 @@
         <translation>Échantillon %1</translation>
     </message>
     <message>
-        <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation>Votre professeur peut vérifier vos lectures avec ce code. Pour mesurer de nouveau le même verre, lancez le programme avec&#xa0;: quorvane --sample %1</translation>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>measure another sample: type the code your teacher gave you</source>
+        <translation>mesurer un autre échantillon&#xa0;: taper le code donné par votre professeur</translation>
+    </message>
+    <message>
+        <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
+        <translation>Votre professeur peut vérifier vos lectures avec ce code. Pour mesurer de nouveau le même verre, ou l’échantillon que votre professeur vous a donné, appuyez sur Ctrl+N ou cliquez sur le code sous le panneau, puis tapez le code (ici %1).</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SampleDialog</name>
+    <message>
+        <source>Measure another sample</source>
+        <translation>Mesurer un autre échantillon</translation>
+    </message>
+    <message>
+        <source>The &amp;code of the sample your teacher gave you:</source>
+        <translation>Le &amp;code de l’échantillon donné par votre professeur&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,34 @@
         <source>no</source>
         <translation>नहीं</translation>
     </message>
+    <message>
+        <source>Student %1</source>
+        <translation>विद्यार्थी %1</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>लिंक: %1</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>डिग्री</translation>
+    </message>
+    <message>
+        <source>Quorvane: the index of each student&apos;s sample, graded by the minimum deviation</source>
+        <translation>Quorvane: हर विद्यार्थी के नमूने का अपवर्तनांक, न्यूनतम विचलन से जाँचा गया</translation>
+    </message>
+    <message>
+        <source>Quorvane minimum deviation</source>
+        <translation>Quorvane न्यूनतम विचलन</translation>
+    </message>
+    <message>
+        <source>Sample %1. With the %2° prism and the %3 line, find the minimum deviation and work out the refractive index of the glass. What index did you measure?</source>
+        <translation>नमूना %1। %2° के प्रिज़्म और %3 रेखा से न्यूनतम विचलन ज्ञात करें और काँच का अपवर्तनांक निकालें। आपने कितना अपवर्तनांक मापा?</translation>
+    </message>
+    <message>
+        <source>Open your sample: %1</source>
+        <translation>अपना नमूना खोलें: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -75,20 +103,8 @@
         <translation>कोड</translation>
     </message>
     <message>
-        <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation>दिए गए नमूना कोडों की उत्तर कुंजियाँ छापें, बिना विंडो के।</translation>
-    </message>
-    <message>
-        <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation>किसी कक्षा के लिए n नए नमूना कोड उनकी उत्तर कुंजियों के साथ छापें।</translation>
-    </message>
-    <message>
         <source>n</source>
         <translation>n</translation>
-    </message>
-    <message>
-        <source>Print the answer keys as CSV.</source>
-        <translation>उत्तर कुंजियाँ CSV के रूप में छापें।</translation>
     </message>
     <message>
         <source>codes</source>
@@ -103,24 +119,76 @@
         <translation>[कोड...]</translation>
     </message>
     <message>
-        <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation>--sample, --answer-key और --new-samples में से एक बार में एक ही दिया जा सकता है</translation>
-    </message>
-    <message>
         <source>sample codes are given to --answer-key</source>
         <translation>नमूना कोड --answer-key के साथ दिए जाते हैं</translation>
-    </message>
-    <message>
-        <source>--csv goes with --answer-key or --new-samples</source>
-        <translation>--csv, --answer-key या --new-samples के साथ ही चलता है</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
         <translation>--answer-key को कम से कम एक नमूना कोड चाहिए</translation>
     </message>
     <message>
-        <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation>--new-samples नमूनों की संख्या 1 से %1 तक लेता है</translation>
+        <source>Print a class list of n students (1 to %1): each student&apos;s number, sample code and answer key, made from your passphrase.</source>
+        <translation>n विद्यार्थियों (1 से %1 तक) की कक्षा सूची छापें: हर विद्यार्थी का क्रमांक, नमूना कोड और उत्तर कुंजी, आपके पासफ़्रेज़ से बनाए गए।</translation>
+    </message>
+    <message>
+        <source>With --class: the numbered codes alone, as a handout.</source>
+        <translation>--class के साथ: केवल क्रमांक वाले कोड, बाँटने के लिए।</translation>
+    </message>
+    <message>
+        <source>Print the answer keys of these codes of your class, with the students&apos; numbers.</source>
+        <translation>अपनी कक्षा के इन कोडों की उत्तर कुंजियाँ विद्यार्थियों के क्रमांकों के साथ छापें।</translation>
+    </message>
+    <message>
+        <source>Print CSV, for a spreadsheet.</source>
+        <translation>CSV छापें, स्प्रेडशीट के लिए।</translation>
+    </message>
+    <message>
+        <source>Print the keys as Moodle GIFT questions, one for each student.</source>
+        <translation>उत्तर कुंजियाँ Moodle GIFT प्रश्नों के रूप में छापें, हर विद्यार्थी के लिए एक।</translation>
+    </message>
+    <message>
+        <source>Read your passphrase from the first line of this file instead of asking for it.</source>
+        <translation>पासफ़्रेज़ पूछने के बजाय उसे इस फ़ाइल की पहली पंक्ति से पढ़ें।</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Give each sample the link that opens it on the web site at this address.</source>
+        <translation>हर नमूने को वह लिंक दें जो उसे इस पते की वेबसाइट पर खोलता है।</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>पता</translation>
+    </message>
+    <message>
+        <source>--sample, --class and --answer-key go one at a time</source>
+        <translation>--sample, --class और --answer-key में से एक बार में एक ही दिया जा सकता है</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --class or --answer-key</source>
+        <translation>--%1, --class या --answer-key के साथ ही चलता है</translation>
+    </message>
+    <message>
+        <source>--codes-only goes with --class</source>
+        <translation>--codes-only, --class के साथ ही चलता है</translation>
+    </message>
+    <message>
+        <source>--csv and --gift go one at a time</source>
+        <translation>--csv और --gift में से एक बार में एक ही दिया जा सकता है</translation>
+    </message>
+    <message>
+        <source>--gift gives questions with their answers, not codes alone</source>
+        <translation>--gift उत्तरों सहित प्रश्न देता है, केवल कोड नहीं</translation>
+    </message>
+    <message>
+        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
+        <translation>%1 किसी वेबसाइट का पता नहीं है: पता https:// या http:// से शुरू होता है और उसमें होस्ट का नाम होता है</translation>
+    </message>
+    <message>
+        <source>--class takes a number of students from 1 to %1</source>
+        <translation>--class विद्यार्थियों की संख्या 1 से %1 तक लेता है</translation>
     </message>
 </context>
 <context>
@@ -439,8 +507,27 @@
         <translation>नमूना %1</translation>
     </message>
     <message>
-        <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation>आपके शिक्षक इस कोड से आपके पाठ्यांक जाँच सकते हैं। उसी काँच को फिर से मापने के लिए प्रोग्राम को इस तरह शुरू करें: quorvane --sample %1</translation>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>measure another sample: type the code your teacher gave you</source>
+        <translation>दूसरा नमूना मापें: शिक्षक का दिया हुआ कोड टाइप करें</translation>
+    </message>
+    <message>
+        <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
+        <translation>आपके शिक्षक इस कोड से आपके पाठ्यांक जाँच सकते हैं। उसी काँच को फिर से मापने के लिए, या शिक्षक का दिया हुआ नमूना मापने के लिए, Ctrl+N दबाएँ या पैनल के नीचे के कोड पर क्लिक करें, और कोड टाइप करें (यहाँ %1)।</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SampleDialog</name>
+    <message>
+        <source>Measure another sample</source>
+        <translation>दूसरा नमूना मापें</translation>
+    </message>
+    <message>
+        <source>The &amp;code of the sample your teacher gave you:</source>
+        <translation>शिक्षक द्वारा दिए गए नमूने का कोड(&amp;C):</translation>
     </message>
 </context>
 </TS>

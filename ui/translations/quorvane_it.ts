@@ -47,6 +47,34 @@
         <source>no</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Studente %1</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Gradi</translation>
+    </message>
+    <message>
+        <source>Quorvane: the index of each student&apos;s sample, graded by the minimum deviation</source>
+        <translation>Quorvane: l’indice del campione di ogni studente, valutato con la deviazione minima</translation>
+    </message>
+    <message>
+        <source>Quorvane minimum deviation</source>
+        <translation>Quorvane deviazione minima</translation>
+    </message>
+    <message>
+        <source>Sample %1. With the %2° prism and the %3 line, find the minimum deviation and work out the refractive index of the glass. What index did you measure?</source>
+        <translation>Campione %1. Con il prisma da %2° e la riga di colore %3, trova la deviazione minima e ricava l’indice di rifrazione del vetro. Quale indice hai misurato?</translation>
+    </message>
+    <message>
+        <source>Open your sample: %1</source>
+        <translation>Apri il tuo campione: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -75,20 +103,8 @@
         <translation>codice</translation>
     </message>
     <message>
-        <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation>Stampa le soluzioni dei codici campione indicati, senza finestra.</translation>
-    </message>
-    <message>
-        <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation>Stampa n nuovi codici campione con le loro soluzioni, per una classe.</translation>
-    </message>
-    <message>
         <source>n</source>
         <translation>n</translation>
-    </message>
-    <message>
-        <source>Print the answer keys as CSV.</source>
-        <translation>Stampa le soluzioni in formato CSV.</translation>
     </message>
     <message>
         <source>codes</source>
@@ -103,24 +119,76 @@
         <translation>[codici...]</translation>
     </message>
     <message>
-        <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation>--sample, --answer-key e --new-samples vanno usati uno alla volta</translation>
-    </message>
-    <message>
         <source>sample codes are given to --answer-key</source>
         <translation>i codici campione vanno dati a --answer-key</translation>
-    </message>
-    <message>
-        <source>--csv goes with --answer-key or --new-samples</source>
-        <translation>--csv va con --answer-key o --new-samples</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
         <translation>--answer-key richiede almeno un codice campione</translation>
     </message>
     <message>
-        <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation>--new-samples accetta un numero di campioni da 1 a %1</translation>
+        <source>Print a class list of n students (1 to %1): each student&apos;s number, sample code and answer key, made from your passphrase.</source>
+        <translation>Stampa l’elenco di una classe di n studenti (da 1 a %1): per ogni studente il numero, il codice campione e la soluzione, ricavati dalla tua passphrase.</translation>
+    </message>
+    <message>
+        <source>With --class: the numbered codes alone, as a handout.</source>
+        <translation>Con --class: solo i codici numerati, da distribuire.</translation>
+    </message>
+    <message>
+        <source>Print the answer keys of these codes of your class, with the students&apos; numbers.</source>
+        <translation>Stampa le soluzioni di questi codici della tua classe, con i numeri degli studenti.</translation>
+    </message>
+    <message>
+        <source>Print CSV, for a spreadsheet.</source>
+        <translation>Stampa in formato CSV, per un foglio di calcolo.</translation>
+    </message>
+    <message>
+        <source>Print the keys as Moodle GIFT questions, one for each student.</source>
+        <translation>Stampa le soluzioni come domande GIFT di Moodle, una per ogni studente.</translation>
+    </message>
+    <message>
+        <source>Read your passphrase from the first line of this file instead of asking for it.</source>
+        <translation>Leggi la passphrase dalla prima riga di questo file invece di chiederla.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Give each sample the link that opens it on the web site at this address.</source>
+        <translation>Assegna a ogni campione il link che lo apre sul sito web a questo indirizzo.</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>indirizzo</translation>
+    </message>
+    <message>
+        <source>--sample, --class and --answer-key go one at a time</source>
+        <translation>--sample, --class e --answer-key vanno usati uno alla volta</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --class or --answer-key</source>
+        <translation>--%1 va con --class o --answer-key</translation>
+    </message>
+    <message>
+        <source>--codes-only goes with --class</source>
+        <translation>--codes-only va con --class</translation>
+    </message>
+    <message>
+        <source>--csv and --gift go one at a time</source>
+        <translation>--csv e --gift vanno usati uno alla volta</translation>
+    </message>
+    <message>
+        <source>--gift gives questions with their answers, not codes alone</source>
+        <translation>--gift dà domande con le loro risposte, non i soli codici</translation>
+    </message>
+    <message>
+        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
+        <translation>%1 non è l’indirizzo di un sito web: inizia con https:// o http:// e indica un host</translation>
+    </message>
+    <message>
+        <source>--class takes a number of students from 1 to %1</source>
+        <translation>--class accetta un numero di studenti da 1 a %1</translation>
     </message>
 </context>
 <context>
@@ -439,8 +507,27 @@
         <translation>Campione %1</translation>
     </message>
     <message>
-        <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation>L’insegnante può controllare le tue letture con questo codice. Per misurare di nuovo lo stesso vetro, avvia il programma con: quorvane --sample %1</translation>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>measure another sample: type the code your teacher gave you</source>
+        <translation>misurare un altro campione: digitare il codice che ti ha dato l’insegnante</translation>
+    </message>
+    <message>
+        <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
+        <translation>L’insegnante può controllare le tue letture con questo codice. Per misurare di nuovo lo stesso vetro, o il campione che ti ha dato l’insegnante, premi Ctrl+N o fai clic sul codice sotto il pannello, e digita il codice (qui %1).</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SampleDialog</name>
+    <message>
+        <source>Measure another sample</source>
+        <translation>Misura un altro campione</translation>
+    </message>
+    <message>
+        <source>The &amp;code of the sample your teacher gave you:</source>
+        <translation>Il &amp;codice del campione che ti ha dato l’insegnante:</translation>
     </message>
 </context>
 </TS>

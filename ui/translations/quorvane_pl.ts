@@ -47,6 +47,34 @@
         <source>no</source>
         <translation>nie</translation>
     </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Uczeń %1</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Stopnie</translation>
+    </message>
+    <message>
+        <source>Quorvane: the index of each student&apos;s sample, graded by the minimum deviation</source>
+        <translation>Quorvane: współczynnik załamania próbki każdego ucznia, oceniany według kąta najmniejszego odchylenia</translation>
+    </message>
+    <message>
+        <source>Quorvane minimum deviation</source>
+        <translation>Quorvane kąt najmniejszego odchylenia</translation>
+    </message>
+    <message>
+        <source>Sample %1. With the %2° prism and the %3 line, find the minimum deviation and work out the refractive index of the glass. What index did you measure?</source>
+        <translation>Próbka %1. Pryzmat %2°, linia %3: znajdź kąt najmniejszego odchylenia i oblicz współczynnik załamania szkła. Jaki współczynnik wychodzi z twojego pomiaru?</translation>
+    </message>
+    <message>
+        <source>Open your sample: %1</source>
+        <translation>Otwórz swoją próbkę: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -75,20 +103,8 @@
         <translation>kod</translation>
     </message>
     <message>
-        <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation>Wypisz klucze odpowiedzi dla podanych kodów próbek, bez okna.</translation>
-    </message>
-    <message>
-        <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation>Wypisz n nowych kodów próbek z kluczami odpowiedzi, dla klasy.</translation>
-    </message>
-    <message>
         <source>n</source>
         <translation>n</translation>
-    </message>
-    <message>
-        <source>Print the answer keys as CSV.</source>
-        <translation>Wypisz klucze odpowiedzi w formacie CSV.</translation>
     </message>
     <message>
         <source>codes</source>
@@ -103,24 +119,76 @@
         <translation>[kody...]</translation>
     </message>
     <message>
-        <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation>--sample, --answer-key i --new-samples podaje się pojedynczo</translation>
-    </message>
-    <message>
         <source>sample codes are given to --answer-key</source>
         <translation>kody próbek podaje się z --answer-key</translation>
-    </message>
-    <message>
-        <source>--csv goes with --answer-key or --new-samples</source>
-        <translation>--csv łączy się z --answer-key albo --new-samples</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
         <translation>--answer-key wymaga co najmniej jednego kodu próbki</translation>
     </message>
     <message>
-        <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation>--new-samples przyjmuje liczbę próbek od 1 do %1</translation>
+        <source>Print a class list of n students (1 to %1): each student&apos;s number, sample code and answer key, made from your passphrase.</source>
+        <translation>Wypisz listę klasy z n uczniami (od 1 do %1): numer, kod próbki i klucz odpowiedzi każdego ucznia, utworzone z twojego hasła.</translation>
+    </message>
+    <message>
+        <source>With --class: the numbered codes alone, as a handout.</source>
+        <translation>Z --class: same ponumerowane kody, do rozdania.</translation>
+    </message>
+    <message>
+        <source>Print the answer keys of these codes of your class, with the students&apos; numbers.</source>
+        <translation>Wypisz klucze odpowiedzi dla tych kodów twojej klasy, z numerami uczniów.</translation>
+    </message>
+    <message>
+        <source>Print CSV, for a spreadsheet.</source>
+        <translation>Wypisz w formacie CSV, do arkusza kalkulacyjnego.</translation>
+    </message>
+    <message>
+        <source>Print the keys as Moodle GIFT questions, one for each student.</source>
+        <translation>Wypisz klucze jako pytania GIFT dla Moodle, po jednym dla każdego ucznia.</translation>
+    </message>
+    <message>
+        <source>Read your passphrase from the first line of this file instead of asking for it.</source>
+        <translation>Odczytaj hasło z pierwszego wiersza tego pliku zamiast o nie pytać.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>Give each sample the link that opens it on the web site at this address.</source>
+        <translation>Nadaj każdej próbce link, który otwiera ją w serwisie pod tym adresem.</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>adres</translation>
+    </message>
+    <message>
+        <source>--sample, --class and --answer-key go one at a time</source>
+        <translation>--sample, --class i --answer-key podaje się pojedynczo</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --class or --answer-key</source>
+        <translation>--%1 łączy się z --class albo --answer-key</translation>
+    </message>
+    <message>
+        <source>--codes-only goes with --class</source>
+        <translation>--codes-only łączy się z --class</translation>
+    </message>
+    <message>
+        <source>--csv and --gift go one at a time</source>
+        <translation>--csv i --gift podaje się pojedynczo</translation>
+    </message>
+    <message>
+        <source>--gift gives questions with their answers, not codes alone</source>
+        <translation>--gift daje pytania z odpowiedziami, nie same kody</translation>
+    </message>
+    <message>
+        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
+        <translation>%1 nie jest adresem strony internetowej: zaczyna się od https:// lub http:// i podaje nazwę hosta</translation>
+    </message>
+    <message>
+        <source>--class takes a number of students from 1 to %1</source>
+        <translation>--class przyjmuje liczbę uczniów od 1 do %1</translation>
     </message>
 </context>
 <context>
@@ -439,8 +507,27 @@
         <translation>Próbka %1</translation>
     </message>
     <message>
-        <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation>Nauczyciel może sprawdzić twoje odczyty za pomocą tego kodu. Aby ponownie zmierzyć to samo szkło, uruchom program poleceniem: quorvane --sample %1</translation>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>measure another sample: type the code your teacher gave you</source>
+        <translation>pomiar innej próbki: wpisanie kodu od nauczyciela</translation>
+    </message>
+    <message>
+        <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
+        <translation>Nauczyciel może sprawdzić twoje odczyty za pomocą tego kodu. Aby ponownie zmierzyć to samo szkło albo próbkę od nauczyciela, naciśnij Ctrl+N lub kliknij kod pod panelem i wpisz kod (tutaj %1).</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SampleDialog</name>
+    <message>
+        <source>Measure another sample</source>
+        <translation>Pomiar innej próbki</translation>
+    </message>
+    <message>
+        <source>The &amp;code of the sample your teacher gave you:</source>
+        <translation>&amp;Kod próbki od nauczyciela:</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,34 @@
         <source>no</source>
         <translation>não</translation>
     </message>
+    <message>
+        <source>Student %1</source>
+        <translation>Aluno %1</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Graus</translation>
+    </message>
+    <message>
+        <source>Quorvane: the index of each student&apos;s sample, graded by the minimum deviation</source>
+        <translation>Quorvane: o índice da amostra de cada aluno, avaliado pelo desvio mínimo</translation>
+    </message>
+    <message>
+        <source>Quorvane minimum deviation</source>
+        <translation>Quorvane desvio mínimo</translation>
+    </message>
+    <message>
+        <source>Sample %1. With the %2° prism and the %3 line, find the minimum deviation and work out the refractive index of the glass. What index did you measure?</source>
+        <translation>Amostra %1. Com o prisma de %2° e a linha %3, encontre o desvio mínimo e calcule o índice de refração do vidro. Que índice você mediu?</translation>
+    </message>
+    <message>
+        <source>Open your sample: %1</source>
+        <translation>Abra a sua amostra: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -75,20 +103,8 @@
         <translation>código</translation>
     </message>
     <message>
-        <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation>Mostrar os gabaritos dos códigos de amostra dados, sem janela.</translation>
-    </message>
-    <message>
-        <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation>Mostrar n novos códigos de amostra com seus gabaritos, para uma turma.</translation>
-    </message>
-    <message>
         <source>n</source>
         <translation>n</translation>
-    </message>
-    <message>
-        <source>Print the answer keys as CSV.</source>
-        <translation>Mostrar os gabaritos em CSV.</translation>
     </message>
     <message>
         <source>codes</source>
@@ -103,24 +119,76 @@
         <translation>[códigos...]</translation>
     </message>
     <message>
-        <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation>--sample, --answer-key e --new-samples são usados um de cada vez</translation>
-    </message>
-    <message>
         <source>sample codes are given to --answer-key</source>
         <translation>códigos de amostra são dados a --answer-key</translation>
-    </message>
-    <message>
-        <source>--csv goes with --answer-key or --new-samples</source>
-        <translation>--csv vai com --answer-key ou --new-samples</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
         <translation>--answer-key precisa de pelo menos um código de amostra</translation>
     </message>
     <message>
-        <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation>--new-samples aceita um número de amostras de 1 a %1</translation>
+        <source>Print a class list of n students (1 to %1): each student&apos;s number, sample code and answer key, made from your passphrase.</source>
+        <translation>Mostrar a lista de uma turma de n alunos (1 a %1): de cada aluno, o número, o código de amostra e o gabarito, gerados a partir da sua frase secreta.</translation>
+    </message>
+    <message>
+        <source>With --class: the numbered codes alone, as a handout.</source>
+        <translation>Com --class: só os códigos numerados, para distribuir.</translation>
+    </message>
+    <message>
+        <source>Print the answer keys of these codes of your class, with the students&apos; numbers.</source>
+        <translation>Mostrar os gabaritos destes códigos da sua turma, com os números dos alunos.</translation>
+    </message>
+    <message>
+        <source>Print CSV, for a spreadsheet.</source>
+        <translation>Mostrar em CSV, para uma planilha.</translation>
+    </message>
+    <message>
+        <source>Print the keys as Moodle GIFT questions, one for each student.</source>
+        <translation>Mostrar os gabaritos como questões GIFT do Moodle, uma para cada aluno.</translation>
+    </message>
+    <message>
+        <source>Read your passphrase from the first line of this file instead of asking for it.</source>
+        <translation>Ler a sua frase secreta da primeira linha deste arquivo em vez de pedi-la.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>Give each sample the link that opens it on the web site at this address.</source>
+        <translation>Dar a cada amostra o link que a abre no site neste endereço.</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>endereço</translation>
+    </message>
+    <message>
+        <source>--sample, --class and --answer-key go one at a time</source>
+        <translation>--sample, --class e --answer-key são usados um de cada vez</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --class or --answer-key</source>
+        <translation>--%1 vai com --class ou --answer-key</translation>
+    </message>
+    <message>
+        <source>--codes-only goes with --class</source>
+        <translation>--codes-only vai com --class</translation>
+    </message>
+    <message>
+        <source>--csv and --gift go one at a time</source>
+        <translation>--csv e --gift são usados um de cada vez</translation>
+    </message>
+    <message>
+        <source>--gift gives questions with their answers, not codes alone</source>
+        <translation>--gift dá questões com as respostas, não só códigos</translation>
+    </message>
+    <message>
+        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
+        <translation>%1 não é o endereço de um site: ele começa com https:// ou http:// e indica um host</translation>
+    </message>
+    <message>
+        <source>--class takes a number of students from 1 to %1</source>
+        <translation>--class aceita um número de alunos de 1 a %1</translation>
     </message>
 </context>
 <context>
@@ -439,8 +507,27 @@
         <translation>Amostra %1</translation>
     </message>
     <message>
-        <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation>O seu professor pode conferir as suas leituras com este código. Para medir o mesmo vidro de novo, inicie o programa com: quorvane --sample %1</translation>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>measure another sample: type the code your teacher gave you</source>
+        <translation>medir outra amostra: digitar o código que o seu professor deu a você</translation>
+    </message>
+    <message>
+        <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
+        <translation>O seu professor pode conferir as suas leituras com este código. Para medir o mesmo vidro de novo, ou a amostra que o seu professor deu a você, pressione Ctrl+N ou clique no código abaixo do painel e digite o código (aqui %1).</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SampleDialog</name>
+    <message>
+        <source>Measure another sample</source>
+        <translation>Medir outra amostra</translation>
+    </message>
+    <message>
+        <source>The &amp;code of the sample your teacher gave you:</source>
+        <translation>O &amp;código da amostra que o seu professor deu a você:</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,34 @@
         <source>no</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>Student %1</source>
+        <translation>学生 %1</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>链接：%1</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>度数</translation>
+    </message>
+    <message>
+        <source>Quorvane: the index of each student&apos;s sample, graded by the minimum deviation</source>
+        <translation>Quorvane：每个学生样品的折射率，按最小偏向角评分</translation>
+    </message>
+    <message>
+        <source>Quorvane minimum deviation</source>
+        <translation>Quorvane 最小偏向角</translation>
+    </message>
+    <message>
+        <source>Sample %1. With the %2° prism and the %3 line, find the minimum deviation and work out the refractive index of the glass. What index did you measure?</source>
+        <translation>样品 %1。使用 %2° 棱镜和%3谱线，找出最小偏向角，并求出玻璃的折射率。你测得的折射率是多少？</translation>
+    </message>
+    <message>
+        <source>Open your sample: %1</source>
+        <translation>打开你的样品：%1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -75,20 +103,8 @@
         <translation>编号</translation>
     </message>
     <message>
-        <source>Print the answer keys of the sample codes given, without a window.</source>
-        <translation>输出所给样品编号的答案，不打开窗口。</translation>
-    </message>
-    <message>
-        <source>Print n new sample codes with their answer keys, for a class.</source>
-        <translation>输出 n 个新的样品编号及其答案，供一个班级使用。</translation>
-    </message>
-    <message>
         <source>n</source>
         <translation>n</translation>
-    </message>
-    <message>
-        <source>Print the answer keys as CSV.</source>
-        <translation>以 CSV 格式输出答案。</translation>
     </message>
     <message>
         <source>codes</source>
@@ -103,24 +119,76 @@
         <translation>[编号...]</translation>
     </message>
     <message>
-        <source>--sample, --answer-key and --new-samples go one at a time</source>
-        <translation>--sample、--answer-key 和 --new-samples 一次只能用一个</translation>
-    </message>
-    <message>
         <source>sample codes are given to --answer-key</source>
         <translation>样品编号要交给 --answer-key</translation>
-    </message>
-    <message>
-        <source>--csv goes with --answer-key or --new-samples</source>
-        <translation>--csv 需与 --answer-key 或 --new-samples 一起使用</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
         <translation>--answer-key 至少需要一个样品编号</translation>
     </message>
     <message>
-        <source>--new-samples takes a number of samples from 1 to %1</source>
-        <translation>--new-samples 的样品数须在 1 到 %1 之间</translation>
+        <source>Print a class list of n students (1 to %1): each student&apos;s number, sample code and answer key, made from your passphrase.</source>
+        <translation>输出 n 名学生（1 到 %1 名）的班级名单：每个学生的序号、样品编号和答案，由你的口令生成。</translation>
+    </message>
+    <message>
+        <source>With --class: the numbered codes alone, as a handout.</source>
+        <translation>与 --class 一起使用：只列出带序号的编号，供分发给学生。</translation>
+    </message>
+    <message>
+        <source>Print the answer keys of these codes of your class, with the students&apos; numbers.</source>
+        <translation>输出你班上这些编号的答案，并附上学生序号。</translation>
+    </message>
+    <message>
+        <source>Print CSV, for a spreadsheet.</source>
+        <translation>以 CSV 格式输出，供电子表格使用。</translation>
+    </message>
+    <message>
+        <source>Print the keys as Moodle GIFT questions, one for each student.</source>
+        <translation>把答案输出为 Moodle GIFT 题目，每个学生一道。</translation>
+    </message>
+    <message>
+        <source>Read your passphrase from the first line of this file instead of asking for it.</source>
+        <translation>从此文件的第一行读取口令，而不是询问口令。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Give each sample the link that opens it on the web site at this address.</source>
+        <translation>为每个样品给出一个链接，用于在此地址的网站上打开该样品。</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>--sample, --class and --answer-key go one at a time</source>
+        <translation>--sample、--class 和 --answer-key 一次只能用一个</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --class or --answer-key</source>
+        <translation>--%1 需与 --class 或 --answer-key 一起使用</translation>
+    </message>
+    <message>
+        <source>--codes-only goes with --class</source>
+        <translation>--codes-only 需与 --class 一起使用</translation>
+    </message>
+    <message>
+        <source>--csv and --gift go one at a time</source>
+        <translation>--csv 和 --gift 一次只能用一个</translation>
+    </message>
+    <message>
+        <source>--gift gives questions with their answers, not codes alone</source>
+        <translation>--gift 输出带答案的题目，而不是只有编号</translation>
+    </message>
+    <message>
+        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
+        <translation>%1 不是网站地址：网站地址以 https:// 或 http:// 开头，并指明主机</translation>
+    </message>
+    <message>
+        <source>--class takes a number of students from 1 to %1</source>
+        <translation>--class 的学生人数须在 1 到 %1 之间</translation>
     </message>
 </context>
 <context>
@@ -439,8 +507,27 @@
         <translation>样品 %1</translation>
     </message>
     <message>
-        <source>Your teacher can check your readings with this code. To measure the same glass again, start the program with: quorvane --sample %1</source>
-        <translation>老师可以用这个编号核对你的读数。要再次测量同一块玻璃，请用以下命令启动程序：quorvane --sample %1</translation>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>measure another sample: type the code your teacher gave you</source>
+        <translation>测量另一个样品：输入老师给你的编号</translation>
+    </message>
+    <message>
+        <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
+        <translation>老师可以用这个编号核对你的读数。要再次测量同一块玻璃，或测量老师给你的样品，请按 Ctrl+N 或点击面板下方的编号，然后输入编号（此处为 %1）。</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SampleDialog</name>
+    <message>
+        <source>Measure another sample</source>
+        <translation>测量另一个样品</translation>
+    </message>
+    <message>
+        <source>The &amp;code of the sample your teacher gave you:</source>
+        <translation>老师给你的样品的编号(&amp;C)：</translation>
     </message>
 </context>
 </TS>
