@@ -1,5 +1,5 @@
 // Sample codes: the name of a run's glass, short enough to read aloud and to
-// type, such as K7Q-2MX.
+// type, such as K7Q-2M3.
 //
 // A code is six characters from an alphabet without look-alikes (no 0 or O,
 // no 1, I or L): five that stand for a sample number, 0 up to 31^5, and a
@@ -36,7 +36,7 @@ struct CodeReading {
 };
 
 // The code of a sample number (0 <= number < kSampleCount), as it is shown:
-// "K7Q-2MX".
+// "K7Q-2M3".
 std::string SampleCode(std::uint32_t sample);
 
 // Reads a code as a person types it: any case, with or without dashes or

@@ -56,7 +56,7 @@ public:
     ~Form1() override;
 
     const BenchState &state() const { return m_state; }
-    // This run's sample code, as shown: "K7Q-2MX".
+    // This run's sample code, as shown: "K7Q-2M3".
     QString sampleCode() const;
 
     // The window's contents are this many times their designed size.

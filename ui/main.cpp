@@ -52,11 +52,6 @@ void Refuse(const QString &refusal)
 }
 
 #ifndef Q_OS_WASM
-QString MainText(const char *text)
-{
-    return QCoreApplication::translate("main", text);
-}
-
 // The teacher's passphrase, from the file or the terminal, or nothing with
 // the reason (one line) in refusal.
 std::optional<std::string> ReadTeachersPassphrase(const CommandLine &line, QString &refusal)
@@ -64,18 +59,18 @@ std::optional<std::string> ReadTeachersPassphrase(const CommandLine &line, QStri
     using Fault = quorvane::PassphraseReading::Fault;
     quorvane::PassphraseReading reading =
         line.passphraseFile.isEmpty()
-            ? quorvane::AskPassphrase(MainText("Passphrase of the class: ").toStdString())
+            ? quorvane::AskPassphrase(QCoreApplication::translate("main", "Passphrase of the class: ").toStdString())
             : quorvane::ReadPassphraseFile(QFile::encodeName(line.passphraseFile).toStdString());
     switch (reading.fault) {
     case Fault::NoTerminal:
-        refusal = MainText("the class list and the answer keys need your passphrase: type it on a terminal, "
-                           "or give --passphrase-file FILE");
+        refusal = QCoreApplication::translate("main", "the class list and the answer keys need your passphrase: "
+                                                      "type it on a terminal, or give --passphrase-file FILE");
         return std::nullopt;
     case Fault::FileUnreadable:
-        refusal = MainText("cannot read the passphrase from %1").arg(line.passphraseFile);
+        refusal = QCoreApplication::translate("main", "cannot read the passphrase from %1").arg(line.passphraseFile);
         return std::nullopt;
     case Fault::Empty:
-        refusal = MainText("the passphrase is empty");
+        refusal = QCoreApplication::translate("main", "the passphrase is empty");
         return std::nullopt;
     case Fault::None:
         break;
@@ -83,7 +78,8 @@ std::optional<std::string> ReadTeachersPassphrase(const CommandLine &line, QStri
     const std::size_t length = quorvane::PassphraseLength(*reading.passphrase);
     if (length < quorvane::kShortestPassphrase) {
         quorvane::ForgetPassphrase(*reading.passphrase);
-        refusal = MainText("the passphrase has %1 characters; it needs at least %2, or students could guess it")
+        refusal = QCoreApplication::translate(
+                      "main", "the passphrase has %1 characters; it needs at least %2, or students could guess it")
                       .arg(length)
                       .arg(quorvane::kShortestPassphrase);
         return std::nullopt;
@@ -104,7 +100,8 @@ int AnswerTheTeacher(const CommandLine &line)
     const std::optional<quorvane::ClassList> classList = quorvane::ClassList::FromPassphrase(*passphrase);
     quorvane::ForgetPassphrase(*passphrase);
     if (!classList) {
-        Refuse(MainText("cannot work out the class list: not enough memory for the passphrase hash"));
+        Refuse(QCoreApplication::translate("main",
+                                           "cannot work out the class list: not enough memory for the passphrase hash"));
         return 1;
     }
 
@@ -116,8 +113,8 @@ int AnswerTheTeacher(const CommandLine &line)
         for (std::uint32_t sample : line.keyed) {
             const std::optional<int> student = classList->StudentOf(sample);
             if (!student) {
-                Refuse(MainText("%1 is not a code of this class: no student from 1 to %2 has it with this "
-                                "passphrase")
+                Refuse(QCoreApplication::translate(
+                           "main", "%1 is not a code of this class: no student from 1 to %2 has it with this passphrase")
                            .arg(QString::fromStdString(quorvane::SampleCode(sample)))
                            .arg(quorvane::kLargestClass));
                 return 2;
