@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real X server, driven with real mouse clicks, wheel
 # turns and key presses: Space at the start, pick the 60 degree prism and the
-# GREEN line, press RESET (the scroll bar shows the focus), turn the prism 38
+# GREEN line (the keyboard goes on to the scroll bar, which shows it), turn
+# the prism a step with Right, Ctrl+Right and the wheel over the bench and
+# back, press RESET (the scroll bar keeps the focus), turn the prism 38
 # steps with the right arrow key and read the strip off a screenshot; roll
 # the wheel over the lists (nothing changes), press RESET with Return; then
 # QUIT and check that the program has ended.
@@ -30,15 +32,40 @@ open_list $(arrow_of Combo2)
 key Return
 screenshot 2-prism-60
 
-# GREEN is the third line.
+# GREEN is the third line. Picked from the opened list, the keyboard goes on
+# to the scroll bar, which shows it.
 open_list $(arrow_of Combo1)
 key Down Down Return
 screenshot 3-green
+same_pixels 3-green 2-prism-60 HScroll1 && fail "the scroll bar shows no focus after a line is picked"
 
-# RESET puts the focus on the scroll bar, which shows it.
+# Right turns the prism a step; Ctrl+Right and a wheel notch (down) over the
+# bench turn it the same step the same way; Left, and the wheel up, turn it
+# back.
+key Right
+screenshot 3a-right
+same_pixels 3a-right 3-green Picture1 && fail "Right after a line picked from the list did not turn the prism"
+key Left
+screenshot 3b-left
+same_pixels 3b-left 3-green Picture1 || fail "Left did not turn the prism back"
+key ctrl+Right
+screenshot 3c-ctrl-right
+same_pixels 3c-ctrl-right 3a-right Picture1 || fail "Ctrl+Right did not turn the prism as Right does"
+key ctrl+Left
+xdotool mousemove --sync $(centre_of Picture1)
+xdotool click 5
+sleep 0.3
+screenshot 3d-wheel-down
+same_pixels 3d-wheel-down 3a-right Picture1 || fail "a wheel notch over the bench did not turn the prism a step"
+xdotool click 4
+sleep 0.3
+screenshot 3e-wheel-up
+same_pixels 3e-wheel-up 3-green Picture1 || fail "a wheel notch up over the bench did not turn the prism back"
+
+# RESET keeps the keyboard on the scroll bar, which shows it.
 click $(centre_of Command1)
 screenshot 4-reset
-same_pixels 4-reset 3-green HScroll1 && fail "the scroll bar shows no focus after RESET"
+same_pixels 4-reset 3-green HScroll1 || fail "the scroll bar shows no focus after RESET"
 
 # 38 steps right is position 98, where the 60 degree prism is near the
 # minimum deviation.

@@ -406,6 +406,101 @@ private slots:
         QVERIFY(probe.picturesMatchAFreshRedraw());
     }
 
+    void keyboardFollowsAPickFromAnOpenList()
+    {
+        WindowProbe probe;
+        // The first prism from the opened list: on to the line list.
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        QVERIFY(probe.combo1()->hasFocus());
+        // A line from the opened list: on to the scroll bar, where Right turns.
+        QVERIFY(probe.pickFromList(probe.combo1(), 2));
+        QVERIFY(probe.hscroll1()->hasFocus());
+        QTest::keyClick(probe.hscroll1(), Qt::Key_Right);
+        QCOMPARE(probe.hscroll1()->value(), 61);
+        // Another prism, with a line already picked: on to the scroll bar.
+        QVERIFY(probe.pickFromList(probe.combo2(), 1));
+        QVERIFY(probe.hscroll1()->hasFocus());
+        // Stepping through a closed list keeps the keyboard there.
+        probe.combo1()->setFocus();
+        QTest::keyClick(probe.combo1(), Qt::Key_Down);
+        QCOMPARE(probe.form.state().SelectedLine, 3);
+        QVERIFY(probe.combo1()->hasFocus());
+        QTest::keyClick(probe.combo1(), Qt::Key_Down);
+        QCOMPARE(probe.form.state().SelectedLine, 4);
+        QVERIFY(probe.combo1()->hasFocus());
+    }
+
+    void everyArrowTurnsThePrismTheWayItPoints_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("step");
+        QTest::newRow("Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+        QTest::newRow("Shift+Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
+        QTest::newRow("Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << -1;
+        QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
+        QTest::newRow("Shift+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ShiftModifier) << -1;
+        QTest::newRow("Up, as Right") << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("Down, as Left") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << -1;
+    }
+
+    void everyArrowTurnsThePrismTheWayItPoints()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, step);
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        probe.hscroll1()->setFocus();
+        probe.resetRedrawCount();
+        QTest::keyClick(probe.hscroll1(), Qt::Key(key), modifiers);
+        QCOMPARE(probe.hscroll1()->value(), 60 + step);
+        QCOMPARE(probe.redraws(), 1);
+    }
+
+    void wheelOverTheBenchOrTheScaleTurnsAStepPerNotch()
+    {
+        WindowProbe probe;
+        const auto notch = [](QWidget *over, int angle) {
+            const QPointF at = QRectF(over->rect()).center();
+            QWheelEvent wheel(at, over->mapToGlobal(at), {}, {0, angle}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(over, &wheel);
+        };
+        // Before a prism is picked there is nothing to turn.
+        notch(probe.control(QStringLiteral("Picture1")), -120);
+        QCOMPARE(probe.hscroll1()->value(), 60);
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        probe.resetRedrawCount();
+        // A notch down turns it a step to the right, as over the scroll bar;
+        // half notches add up; a notch up turns it back.
+        notch(probe.control(QStringLiteral("Picture1")), -120);
+        QCOMPARE(probe.hscroll1()->value(), 61);
+        notch(probe.control(QStringLiteral("Picture2")), -60);
+        QCOMPARE(probe.hscroll1()->value(), 61);
+        notch(probe.control(QStringLiteral("Label2")), -60);
+        QCOMPARE(probe.hscroll1()->value(), 62);
+        notch(probe.control(QStringLiteral("Picture2")), 120);
+        QCOMPARE(probe.hscroll1()->value(), 61);
+        QCOMPARE(probe.redraws(), 3);
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+    }
+
+    void f2ShowsTheLoupeWhereMTypesIntoAList()
+    {
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        QWidget *loupe = probe.control(QStringLiteral("Loupe"));
+        probe.combo2()->setFocus();
+        QTest::keyClick(probe.combo2(), Qt::Key_M);
+        QVERIFY(!loupe->isVisible());
+        QTest::keyClick(probe.combo2(), Qt::Key_F2);
+        QVERIFY(loupe->isVisible());
+        QTest::keyClick(probe.combo2(), Qt::Key_F2);
+        QVERIFY(!loupe->isVisible());
+    }
+
     void enterAndReturnPressTheFocusedButton_data()
     {
         QTest::addColumn<int>("key");

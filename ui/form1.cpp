@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -194,10 +195,22 @@ void Form1::createControls()
     m_sampleLabel = findChild<QLabel *>(QStringLiteral("SampleLabel"));
     m_picture2->installEventFilter(this);
     m_sampleLabel->installEventFilter(this);
+    for (QWidget *overTheBench : {static_cast<QWidget *>(m_picture1), static_cast<QWidget *>(m_label2),
+                                  static_cast<QWidget *>(m_loupe)})
+        overTheBench->installEventFilter(this);
     m_sampleLabel->setCursor(Qt::PointingHandCursor);
 
     connect(m_combo2, &ListCombo::Click, this, &Form1::Combo2Click);
     connect(m_combo1, &ListCombo::Click, this, &Form1::Combo1Click);
+    // A pick from an opened list puts the keyboard where the student goes
+    // next: the line list until a line is picked, then the scroll bar, so
+    // that the arrow keys turn the prism and M shows the loupe. (Stepping
+    // through a closed list with the arrow keys leaves it there.)
+    connect(m_combo2, &ListCombo::PickedFromOpenList, this, [this] {
+        (m_linePicked ? static_cast<QWidget *>(m_hscroll1) : m_combo1)->setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_combo1, &ListCombo::PickedFromOpenList, this,
+            [this] { m_hscroll1->setFocus(Qt::OtherFocusReason); });
     connect(m_hscroll1, &RotationScrollBar::Change, this, &Form1::HScroll1Change);
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1Click);
     connect(m_command2, &QPushButton::clicked, this, &Form1::Command2Click);
@@ -237,6 +250,8 @@ void Form1::addShortcuts()
     add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoom(1); });
     add(QKeySequence(Qt::Key_F11), [this] { setZoom(fitZoom()); });
     add(QKeySequence(Qt::Key_M), &Form1::toggleLoupe);
+    // M types into a list that has the keyboard; F2 shows the loupe there too.
+    add(QKeySequence(Qt::Key_F2), &Form1::toggleLoupe);
     add(QKeySequence::HelpContents, &Form1::showHelp);
     add(QKeySequence::New, &Form1::askForAnotherSample);
 }
@@ -340,6 +355,14 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_sampleLabel && event->type() == QEvent::MouseButtonRelease)
         askForAnotherSample();
+    // The wheel over the bench or the scale (its strip, its number or the
+    // loupe) turns the prism, once there is one to turn.
+    const bool overTheBench =
+        watched == m_picture1 || watched == m_picture2 || watched == m_label2 || watched == m_loupe;
+    if (overTheBench && event->type() == QEvent::Wheel && m_hscroll1->isEnabled()) {
+        m_hscroll1->turnByWheel(static_cast<QWheelEvent *>(event));
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -391,6 +414,7 @@ void Form1::Combo2Click()
 
 void Form1::Combo1Click()
 {
+    m_linePicked = true;
     SelectLine(m_state, m_combo1->ListIndex());
     Redraw();
 }

@@ -102,6 +102,7 @@ private:
     BenchState m_state;
     std::uint32_t m_sample = 0;
     bool m_prismChosen = false;
+    bool m_linePicked = false;
     double m_zoom = 1;
     bool m_loupeByKey = false;
     bool m_pointerOnStrip = false;

@@ -25,10 +25,13 @@ QString HelpWindow::helpText(const QString &sampleCode)
 {
     const QString keys[][2] = {
         {tr("Left, Right"), tr("turn the prism half a degree (when the scroll bar has the focus)")},
+        {tr("Up, Down"), tr("turn it too: Up as Right, Down as Left; the mouse wheel over the bench or the scale "
+                            "turns it a step per notch")},
         {tr("Tab, Shift+Tab"), tr("move between the lists, the buttons and the scroll bar")},
         {tr("F4 or Alt+Down"), tr("open a list; the arrow keys pick in it")},
         {tr("Enter, Return, Space"), tr("press the button that has the focus")},
         {tr("M"), tr("show or hide the loupe (outside the lists)")},
+        {tr("F2"), tr("show or hide the loupe, wherever the keyboard is")},
         {tr("Ctrl+Plus, Ctrl+Minus"), tr("make everything larger or smaller, for a room")},
         {tr("Ctrl+0"), tr("back to the designed size")},
         {tr("F11"), tr("fit the window's contents to the screen")},

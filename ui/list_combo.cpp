@@ -29,9 +29,28 @@ ListCombo::ListCombo(const QString &editText, const QStringList &entries, QWidge
     // the arrow keys on the closed box, or the wheel. (A pick of the entry
     // that is already current puts its text back over anything typed.)
     connect(this, &QComboBox::activated, this, [this] {
-        if (isEnabled() && !isHidden())
+        const bool fromOpenList = m_listOpen;
+        m_listOpen = false;
+        if (isEnabled() && !isHidden()) {
             emit Click();
+            if (fromOpenList)
+                emit PickedFromOpenList();
+        }
     });
+}
+
+void ListCombo::showPopup()
+{
+    m_listOpen = true;
+    QComboBox::showPopup();
+}
+
+void ListCombo::hidePopup()
+{
+    QComboBox::hidePopup();
+    // A pick from the list is announced right after the list closes; a list
+    // closed without a pick is forgotten once this event is over.
+    QMetaObject::invokeMethod(this, [this] { m_listOpen = false; }, Qt::QueuedConnection);
 }
 
 bool ListCombo::hasFocusWithin() const

@@ -26,14 +26,22 @@ public:
     // text no longer matches the picked entry.
     int ListIndex() const;
 
+    void showPopup() override;
+    void hidePopup() override;
+
 signals:
     void Click();
+    // Raised after Click when the entry was picked from the opened list (by
+    // mouse, or the keyboard in it), not stepped to on the closed box.
+    void PickedFromOpenList();
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     bool hasFocusWithin() const;
+
+    bool m_listOpen = false; // the list is open, or was until this event
 };
 
 } // namespace quorvane

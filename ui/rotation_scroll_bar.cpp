@@ -1,6 +1,7 @@
 #include "rotation_scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 namespace quorvane {
@@ -34,19 +35,35 @@ void RotationScrollBar::changeEvent(QEvent *event)
 void RotationScrollBar::keyPressEvent(QKeyEvent *event)
 {
     // A horizontal QScrollBar inverts its controls so that the mouse wheel
-    // runs the natural way; that also swaps the left and right arrow keys.
-    // Map them directly instead, leaving the wheel as it is.
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        if (event->key() == Qt::Key_Right) {
-            triggerAction(SliderSingleStepAdd);
-            return;
-        }
-        if (event->key() == Qt::Key_Left) {
-            triggerAction(SliderSingleStepSub);
-            return;
-        }
+    // runs the natural way; that also swaps the arrow keys, and Ctrl or
+    // Shift with them. Each arrow turns the prism the way it points instead,
+    // whatever the modifiers: Right (and Up) a step to the right, Left (and
+    // Down) a step to the left. The wheel, Page Up, Page Down, Home and End
+    // stay as they are.
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        triggerAction(SliderSingleStepAdd);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        triggerAction(SliderSingleStepSub);
+        return;
+    default:
+        QScrollBar::keyPressEvent(event);
     }
-    QScrollBar::keyPressEvent(event);
+}
+
+void RotationScrollBar::turnByWheel(QWheelEvent *event)
+{
+    // The scroll bar's own direction, a notch (120 eighths of a degree) at a
+    // time: a notch down or to the right turns the prism one step right.
+    m_wheelAngle += event->angleDelta().y() != 0 ? event->angleDelta().y() : -event->angleDelta().x();
+    for (; m_wheelAngle <= -120; m_wheelAngle += 120)
+        triggerAction(SliderSingleStepAdd);
+    for (; m_wheelAngle >= 120; m_wheelAngle -= 120)
+        triggerAction(SliderSingleStepSub);
+    event->accept();
 }
 
 void RotationScrollBar::paintEvent(QPaintEvent *event)
