@@ -47,7 +47,8 @@ public:
     // A whole circle; the radius is measured in x-axis user units.
     virtual void Circle(float x, float y, float radius, Colour colour) = 0;
 
-    // Text centred on the user point (x, y), in the surface's own typeface.
+    // Text centred on the user point (x, y), in the surface's own typeface,
+    // moved inward where it would cross the drawing area's edge.
     virtual void Print(float x, float y, std::string_view text, Colour colour) = 0;
 
     // Erases everything to the background colour. The coordinate system and

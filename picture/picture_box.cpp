@@ -74,11 +74,17 @@ void PictureBox::Print(float x, float y, std::string_view text, Colour colour)
     QPainter &p = painter();
     p.setFont(font());
     p.setPen(ToQColor(colour));
-    // A box far larger than any text, centred on the point.
-    constexpr double kReach = 1000;
-    const QPointF centre = m_map.toPixels(x, y);
-    p.drawText(QRectF(centre - QPointF(kReach, kReach), QSizeF(2 * kReach, 2 * kReach)), Qt::AlignCenter,
-               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // Centred on the point, but moved inward where it would cross the
+    // picture's edge (the loupe's numbers at its ends), so it shows whole.
+    QRectF box = p.fontMetrics().boundingRect(shown);
+    box.moveCenter(m_map.toPixels(x, y));
+    const QRectF area(QPointF(0, 0), QSizeF(m_image.size()) / m_image.devicePixelRatio());
+    if (box.left() < area.left())
+        box.moveLeft(area.left());
+    else if (box.right() > area.right())
+        box.moveRight(area.right());
+    p.drawText(box, Qt::AlignCenter, shown);
 }
 
 void PictureBox::Cls()

@@ -169,6 +169,56 @@ private slots:
         QVERIFY(!probe.loupe()->isVisible());
     }
 
+    void loupeNumbersShowWholeAtTheEndOfTheScale_data()
+    {
+        QTest::addColumn<int>("prism");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("line");
+        // Deviations beyond the scale's right end: the loupe shows its last
+        // two and a half degrees, the end's number (46, 37, 30) on its edge.
+        QTest::newRow("60 degrees") << 0 << 0 << 0;
+        QTest::newRow("50 degrees") << 1 << 0 << 0;
+        QTest::newRow("40 degrees") << 2 << 20 << 5;
+    }
+
+    void loupeNumbersShowWholeAtTheEndOfTheScale()
+    {
+        QFETCH(int, prism);
+        QFETCH(int, position);
+        QFETCH(int, line);
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), prism));
+        QVERIFY(probe.pickFromList(probe.combo1(), line));
+        probe.hscroll1()->setValue(position);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QVERIFY(probe.loupe()->isVisible());
+        const QImage loupe = probe.loupe()->image().convertToFormat(QImage::Format_RGB32);
+        // The columns of the numbers' band that hold dark (text) pixels, in
+        // runs: one run per number (its digits a few pixels apart, the
+        // numbers a degree apart).
+        constexpr int kDigitGap = 6;
+        QList<QPair<int, int>> numbers;
+        for (int x = 0; x < loupe.width(); ++x) {
+            bool dark = false;
+            for (int y = 0; y < loupe.height() * 3 / 10 && !dark; ++y)
+                dark = qGray(loupe.pixel(x, y)) < 100;
+            if (!dark)
+                continue;
+            if (!numbers.isEmpty() && x - numbers.last().second <= kDigitGap)
+                numbers.last().second = x;
+            else
+                numbers.append({x, x});
+        }
+        QVERIFY2(numbers.size() >= 2, qPrintable(QString::number(numbers.size())));
+        const auto width = [](QPair<int, int> run) { return run.second - run.first + 1; };
+        // The last number ends inside the loupe, as wide as the one before.
+        QVERIFY2(numbers.last().second < loupe.width() - 1, "the last number runs off the loupe");
+        QVERIFY2(width(numbers.last()) >= width(numbers[numbers.size() - 2]) - 1,
+                 qPrintable(QStringLiteral("the last number is %1 pixels wide, the one before %2")
+                                .arg(width(numbers.last()))
+                                .arg(width(numbers[numbers.size() - 2]))));
+    }
+
     void mTogglesTheLoupeOutsideTheLists()
     {
         WindowProbe probe;
