@@ -4,7 +4,9 @@
 // language, is checked the same way. And the program loads the translations
 // of the desktop's language, Qt's own included, or none.
 #include "control_table.h"
+#include "help_window.h"
 #include "sample_code.h"
+#include "sample_dialog.h"
 #include "translations.h"
 #include "window_probe.h"
 
@@ -15,6 +17,8 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTest>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTextLayout>
 #include <QTranslator>
 
@@ -166,6 +170,42 @@ private slots:
             QVERIFY(probe.command2()->text() != QLatin1String("QUIT"));
             QVERIFY(probe.combo2()->currentText() != QLatin1String("SELECT PRISM"));
             QVERIFY(probe.label3()->text() != QLatin1String("Rotate the prism by using the scrollbar"));
+        }
+    }
+
+    void dialogButtonsSpeakTheLanguageWithoutQtsOwnTranslations_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : QStringLiteral(QUORVANE_LANGUAGES).split(QLatin1Char(',')))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void dialogButtonsSpeakTheLanguageWithoutQtsOwnTranslations()
+    {
+        // The program's translations alone, as where Qt has none (Hindi).
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/quorvane_%1.qm").arg(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        HelpWindow help(QStringLiteral("222-222"));
+        SampleDialog dialog;
+        const auto button = [](const QWidget &window, QDialogButtonBox::StandardButton which) {
+            return window.findChild<QDialogButtonBox *>()->button(which)->text();
+        };
+        const struct {
+            QString shown;
+            const char *context;
+            const char *source;
+        } buttons[] = {
+            {button(help, QDialogButtonBox::Close), HelpWindow::staticMetaObject.className(), "Close"},
+            {button(dialog, QDialogButtonBox::Ok), SampleDialog::staticMetaObject.className(), "OK"},
+            {button(dialog, QDialogButtonBox::Cancel), SampleDialog::staticMetaObject.className(), "Cancel"},
+        };
+        for (const auto &[shown, context, source] : buttons) {
+            const QString translated = translator.translate(context, source);
+            QVERIFY2(!translated.isEmpty(), source);
+            QCOMPARE(shown, translated);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -14,6 +15,9 @@ HelpWindow::HelpWindow(const QString &sampleCode, QWidget *parent) : QDialog(par
     text->setObjectName(QStringLiteral("HelpText"));
     text->setHtml(helpText(sampleCode));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // In the program's own words: Qt has no translation of its own for some
+    // of the program's languages (Hindi).
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(text);

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -26,6 +27,10 @@ SampleDialog::SampleDialog(QWidget *parent) : QDialog(parent)
     m_refusal->setWordWrap(true);
     m_refusal->hide();
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // In the program's own words: Qt has no translation of its own for some
+    // of the program's languages (Hindi).
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &SampleDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SampleDialog::reject);
     // A new try hides the last refusal.

@@ -379,6 +379,34 @@
         <source>cannot open a display for the window: %1</source>
         <translation>kann keine Anzeige für das Fenster öffnen: %1</translation>
     </message>
+    <message>
+        <source>Passphrase of the class: </source>
+        <translation>Passphrase der Klasse: </translation>
+    </message>
+    <message>
+        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
+        <translation>für die Klassenliste und die Lösungen wird die Passphrase gebraucht: an einem Terminal eingeben oder --passphrase-file DATEI angeben</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase from %1</source>
+        <translation>kann die Passphrase nicht aus %1 lesen</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation>die Passphrase ist leer</translation>
+    </message>
+    <message>
+        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
+        <translation>die Passphrase hat %1 Zeichen; sie braucht mindestens %2, sonst könnten Lernende sie erraten</translation>
+    </message>
+    <message>
+        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
+        <translation>kann die Klassenliste nicht berechnen: nicht genug Speicher für den Passphrase-Hash</translation>
+    </message>
+    <message>
+        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
+        <translation>%1 ist kein Code dieser Klasse: Keine/r der Lernenden von 1 bis %2 hat ihn mit dieser Passphrase</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
@@ -518,6 +546,26 @@
         <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
         <translation>Deine Lehrkraft kann deine Messwerte mit diesem Code prüfen. Um dasselbe Glas noch einmal zu messen oder die Probe, die dir deine Lehrkraft gegeben hat, drücke Strg+N oder klicke auf den Code unter dem Bedienfeld und gib den Code ein (hier %1).</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Pfeil oben, Pfeil unten</translation>
+    </message>
+    <message>
+        <source>turn it too: Up as Right, Down as Left; the mouse wheel over the bench or the scale turns it a step per notch</source>
+        <translation>das Prisma ebenso drehen: Pfeil oben wie Pfeil rechts, Pfeil unten wie Pfeil links; das Mausrad über der Bank oder der Skala dreht es um einen Schritt je Raste</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>show or hide the loupe, wherever the keyboard is</source>
+        <translation>die Lupe zeigen oder verbergen, egal wo der Tastaturfokus steht</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SampleDialog</name>
@@ -528,6 +576,14 @@
     <message>
         <source>The &amp;code of the sample your teacher gave you:</source>
         <translation>Der &amp;Code der Probe, die dir deine Lehrkraft gegeben hat:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

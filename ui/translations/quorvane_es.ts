@@ -379,6 +379,34 @@
         <source>cannot open a display for the window: %1</source>
         <translation>no se puede abrir una pantalla para la ventana: %1</translation>
     </message>
+    <message>
+        <source>Passphrase of the class: </source>
+        <translation>Frase de contraseña de la clase: </translation>
+    </message>
+    <message>
+        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
+        <translation>la lista de la clase y las soluciones necesitan tu frase de contraseña: escríbela en un terminal o indica --passphrase-file ARCHIVO</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase from %1</source>
+        <translation>no se puede leer la frase de contraseña de %1</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation>la frase de contraseña está vacía</translation>
+    </message>
+    <message>
+        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
+        <translation>la frase de contraseña tiene %1 caracteres; necesita al menos %2, o los alumnos podrían adivinarla</translation>
+    </message>
+    <message>
+        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
+        <translation>no se puede calcular la lista de la clase: no hay memoria suficiente para el hash de la frase de contraseña</translation>
+    </message>
+    <message>
+        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
+        <translation>%1 no es un código de esta clase: ningún alumno del 1 al %2 lo tiene con esta frase de contraseña</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
@@ -518,6 +546,26 @@
         <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
         <translation>Tu profesor puede comprobar tus lecturas con este código. Para medir de nuevo el mismo vidrio, o la muestra que te dio tu profesor, pulsa Ctrl+N o haz clic en el código bajo el panel, y escribe el código (aquí %1).</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Arriba, Abajo</translation>
+    </message>
+    <message>
+        <source>turn it too: Up as Right, Down as Left; the mouse wheel over the bench or the scale turns it a step per notch</source>
+        <translation>girar también el prisma: Arriba como Derecha, Abajo como Izquierda; la rueda del ratón sobre el banco o la escala lo gira un paso por muesca</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>show or hide the loupe, wherever the keyboard is</source>
+        <translation>mostrar u ocultar la lupa, esté donde esté el foco del teclado</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SampleDialog</name>
@@ -528,6 +576,14 @@
     <message>
         <source>The &amp;code of the sample your teacher gave you:</source>
         <translation>El &amp;código de la muestra que te dio tu profesor:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

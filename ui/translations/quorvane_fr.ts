@@ -379,6 +379,34 @@
         <source>cannot open a display for the window: %1</source>
         <translation>impossible d’ouvrir un affichage pour la fenêtre&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Passphrase of the class: </source>
+        <translation>Phrase secrète de la classe&#xa0;: </translation>
+    </message>
+    <message>
+        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
+        <translation>la liste de la classe et les corrigés demandent votre phrase secrète&#xa0;: tapez-la dans un terminal, ou donnez --passphrase-file FICHIER</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase from %1</source>
+        <translation>impossible de lire la phrase secrète dans %1</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation>la phrase secrète est vide</translation>
+    </message>
+    <message>
+        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
+        <translation>la phrase secrète a %1 caractères&#xa0;; il en faut au moins %2, sinon les élèves pourraient la deviner</translation>
+    </message>
+    <message>
+        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
+        <translation>impossible d’établir la liste de la classe&#xa0;: pas assez de mémoire pour le hachage de la phrase secrète</translation>
+    </message>
+    <message>
+        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
+        <translation>%1 n’est pas un code de cette classe&#xa0;: aucun élève de 1 à %2 ne l’a avec cette phrase secrète</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
@@ -518,6 +546,26 @@
         <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
         <translation>Votre professeur peut vérifier vos lectures avec ce code. Pour mesurer de nouveau le même verre, ou l’échantillon que votre professeur vous a donné, appuyez sur Ctrl+N ou cliquez sur le code sous le panneau, puis tapez le code (ici %1).</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Haut, Bas</translation>
+    </message>
+    <message>
+        <source>turn it too: Up as Right, Down as Left; the mouse wheel over the bench or the scale turns it a step per notch</source>
+        <translation>tourner aussi le prisme&#xa0;: Haut comme Droite, Bas comme Gauche&#xa0;; la molette de la souris au-dessus du banc ou de l’échelle le tourne d’un pas à chaque cran</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>show or hide the loupe, wherever the keyboard is</source>
+        <translation>afficher ou masquer la loupe, où que se trouve le focus du clavier</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SampleDialog</name>
@@ -528,6 +576,14 @@
     <message>
         <source>The &amp;code of the sample your teacher gave you:</source>
         <translation>Le &amp;code de l’échantillon donné par votre professeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

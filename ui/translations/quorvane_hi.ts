@@ -379,6 +379,34 @@
         <source>cannot open a display for the window: %1</source>
         <translation>विंडो के लिए डिस्प्ले नहीं खुल सका: %1</translation>
     </message>
+    <message>
+        <source>Passphrase of the class: </source>
+        <translation>कक्षा का पासफ़्रेज़: </translation>
+    </message>
+    <message>
+        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
+        <translation>कक्षा सूची और उत्तर कुंजियों के लिए आपका पासफ़्रेज़ चाहिए: उसे टर्मिनल पर टाइप करें, या --passphrase-file फ़ाइल दें</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase from %1</source>
+        <translation>%1 से पासफ़्रेज़ नहीं पढ़ा जा सका</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation>पासफ़्रेज़ खाली है</translation>
+    </message>
+    <message>
+        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
+        <translation>पासफ़्रेज़ में %1 वर्ण हैं; कम से कम %2 चाहिए, वरना विद्यार्थी इसका अनुमान लगा सकते हैं</translation>
+    </message>
+    <message>
+        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
+        <translation>कक्षा सूची नहीं बनाई जा सकी: पासफ़्रेज़ हैश के लिए पर्याप्त मेमोरी नहीं है</translation>
+    </message>
+    <message>
+        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
+        <translation>%1 इस कक्षा का कोड नहीं है: इस पासफ़्रेज़ के साथ 1 से %2 तक किसी भी विद्यार्थी का यह कोड नहीं है</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
@@ -518,6 +546,26 @@
         <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
         <translation>आपके शिक्षक इस कोड से आपके पाठ्यांक जाँच सकते हैं। उसी काँच को फिर से मापने के लिए, या शिक्षक का दिया हुआ नमूना मापने के लिए, Ctrl+N दबाएँ या पैनल के नीचे के कोड पर क्लिक करें, और कोड टाइप करें (यहाँ %1)।</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>ऊपर तीर, नीचे तीर</translation>
+    </message>
+    <message>
+        <source>turn it too: Up as Right, Down as Left; the mouse wheel over the bench or the scale turns it a step per notch</source>
+        <translation>इनसे भी प्रिज़्म घुमाएँ: ऊपर तीर दाएँ तीर की तरह, नीचे तीर बाएँ तीर की तरह; बेंच या पैमाने के ऊपर माउस व्हील हर क्लिक पर इसे एक चरण घुमाता है</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>show or hide the loupe, wherever the keyboard is</source>
+        <translation>लेंस दिखाएँ या छिपाएँ, कीबोर्ड फ़ोकस कहीं भी हो</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SampleDialog</name>
@@ -528,6 +576,14 @@
     <message>
         <source>The &amp;code of the sample your teacher gave you:</source>
         <translation>शिक्षक द्वारा दिए गए नमूने का कोड(&amp;C):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 </TS>

@@ -379,6 +379,34 @@
         <source>cannot open a display for the window: %1</source>
         <translation>impossibile aprire un display per la finestra: %1</translation>
     </message>
+    <message>
+        <source>Passphrase of the class: </source>
+        <translation>Passphrase della classe: </translation>
+    </message>
+    <message>
+        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
+        <translation>l’elenco della classe e le soluzioni richiedono la tua passphrase: digitala in un terminale o indica --passphrase-file FILE</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase from %1</source>
+        <translation>impossibile leggere la passphrase da %1</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation>la passphrase è vuota</translation>
+    </message>
+    <message>
+        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
+        <translation>la passphrase ha %1 caratteri; ne servono almeno %2, altrimenti gli studenti potrebbero indovinarla</translation>
+    </message>
+    <message>
+        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
+        <translation>impossibile ricavare l’elenco della classe: memoria insufficiente per l’hash della passphrase</translation>
+    </message>
+    <message>
+        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
+        <translation>%1 non è un codice di questa classe: nessuno studente da 1 a %2 lo ha con questa passphrase</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
@@ -518,6 +546,26 @@
         <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
         <translation>L’insegnante può controllare le tue letture con questo codice. Per misurare di nuovo lo stesso vetro, o il campione che ti ha dato l’insegnante, premi Ctrl+N o fai clic sul codice sotto il pannello, e digita il codice (qui %1).</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Su, Giù</translation>
+    </message>
+    <message>
+        <source>turn it too: Up as Right, Down as Left; the mouse wheel over the bench or the scale turns it a step per notch</source>
+        <translation>ruotare anche il prisma: Su come Destra, Giù come Sinistra; la rotellina del mouse sul banco o sulla scala lo ruota di un passo per scatto</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>show or hide the loupe, wherever the keyboard is</source>
+        <translation>mostrare o nascondere la lente, ovunque sia il focus della tastiera</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SampleDialog</name>
@@ -528,6 +576,14 @@
     <message>
         <source>The &amp;code of the sample your teacher gave you:</source>
         <translation>Il &amp;codice del campione che ti ha dato l’insegnante:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

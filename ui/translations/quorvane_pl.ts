@@ -379,6 +379,34 @@
         <source>cannot open a display for the window: %1</source>
         <translation>nie można otworzyć ekranu dla okna: %1</translation>
     </message>
+    <message>
+        <source>Passphrase of the class: </source>
+        <translation>Hasło klasy: </translation>
+    </message>
+    <message>
+        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
+        <translation>lista klasy i klucze odpowiedzi wymagają twojego hasła: wpisz je w terminalu albo podaj --passphrase-file PLIK</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase from %1</source>
+        <translation>nie można odczytać hasła z %1</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation>hasło jest puste</translation>
+    </message>
+    <message>
+        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
+        <translation>hasło ma %1 znaków; potrzeba co najmniej %2, inaczej uczniowie mogliby je odgadnąć</translation>
+    </message>
+    <message>
+        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
+        <translation>nie można utworzyć listy klasy: za mało pamięci do obliczenia skrótu hasła</translation>
+    </message>
+    <message>
+        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
+        <translation>%1 nie jest kodem tej klasy: żaden uczeń od 1 do %2 nie ma go przy tym haśle</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
@@ -518,6 +546,26 @@
         <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
         <translation>Nauczyciel może sprawdzić twoje odczyty za pomocą tego kodu. Aby ponownie zmierzyć to samo szkło albo próbkę od nauczyciela, naciśnij Ctrl+N lub kliknij kod pod panelem i wpisz kod (tutaj %1).</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Góra, Dół</translation>
+    </message>
+    <message>
+        <source>turn it too: Up as Right, Down as Left; the mouse wheel over the bench or the scale turns it a step per notch</source>
+        <translation>również obrót pryzmatu: Góra jak Prawo, Dół jak Lewo; kółko myszy nad ławą lub skalą obraca go o krok na każdy ząbek</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>show or hide the loupe, wherever the keyboard is</source>
+        <translation>pokazanie lub ukrycie lupy, gdziekolwiek jest fokus klawiatury</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SampleDialog</name>
@@ -528,6 +576,14 @@
     <message>
         <source>The &amp;code of the sample your teacher gave you:</source>
         <translation>&amp;Kod próbki od nauczyciela:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 </TS>

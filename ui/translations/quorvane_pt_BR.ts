@@ -379,6 +379,34 @@
         <source>cannot open a display for the window: %1</source>
         <translation>não é possível abrir uma tela para a janela: %1</translation>
     </message>
+    <message>
+        <source>Passphrase of the class: </source>
+        <translation>Frase secreta da turma: </translation>
+    </message>
+    <message>
+        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
+        <translation>a lista da turma e os gabaritos precisam da sua frase secreta: digite-a em um terminal ou informe --passphrase-file ARQUIVO</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase from %1</source>
+        <translation>não é possível ler a frase secreta de %1</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation>a frase secreta está vazia</translation>
+    </message>
+    <message>
+        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
+        <translation>a frase secreta tem %1 caracteres; ela precisa de pelo menos %2, senão os alunos poderiam adivinhá-la</translation>
+    </message>
+    <message>
+        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
+        <translation>não é possível gerar a lista da turma: memória insuficiente para o hash da frase secreta</translation>
+    </message>
+    <message>
+        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
+        <translation>%1 não é um código desta turma: nenhum aluno de 1 a %2 tem esse código com esta frase secreta</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
@@ -518,6 +546,26 @@
         <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
         <translation>O seu professor pode conferir as suas leituras com este código. Para medir o mesmo vidro de novo, ou a amostra que o seu professor deu a você, pressione Ctrl+N ou clique no código abaixo do painel e digite o código (aqui %1).</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Cima, Baixo</translation>
+    </message>
+    <message>
+        <source>turn it too: Up as Right, Down as Left; the mouse wheel over the bench or the scale turns it a step per notch</source>
+        <translation>girar o prisma também: Cima como Direita, Baixo como Esquerda; a roda do mouse sobre a bancada ou a escala o gira um passo a cada clique</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>show or hide the loupe, wherever the keyboard is</source>
+        <translation>mostrar ou ocultar a lupa, onde quer que esteja o foco do teclado</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SampleDialog</name>
@@ -528,6 +576,14 @@
     <message>
         <source>The &amp;code of the sample your teacher gave you:</source>
         <translation>O &amp;código da amostra que o seu professor deu a você:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

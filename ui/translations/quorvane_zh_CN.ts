@@ -379,6 +379,34 @@
         <source>cannot open a display for the window: %1</source>
         <translation>无法为窗口打开显示：%1</translation>
     </message>
+    <message>
+        <source>Passphrase of the class: </source>
+        <translation>班级口令： </translation>
+    </message>
+    <message>
+        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
+        <translation>班级名单和答案需要你的口令：请在终端中输入，或使用 --passphrase-file 文件</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase from %1</source>
+        <translation>无法从 %1 读取口令</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation>口令为空</translation>
+    </message>
+    <message>
+        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
+        <translation>口令有 %1 个字符；至少需要 %2 个，否则学生可能猜出口令</translation>
+    </message>
+    <message>
+        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
+        <translation>无法算出班级名单：内存不足，无法计算口令哈希</translation>
+    </message>
+    <message>
+        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
+        <translation>%1 不是本班的编号：用此口令，序号 1 到 %2 的学生中没有人有这个编号</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::HelpWindow</name>
@@ -518,6 +546,26 @@
         <source>Your teacher can check your readings with this code. To measure the same glass again, or the sample your teacher gave you, press Ctrl+N or click the code under the panel, and type the code (here %1).</source>
         <translation>老师可以用这个编号核对你的读数。要再次测量同一块玻璃，或测量老师给你的样品，请按 Ctrl+N 或点击面板下方的编号，然后输入编号（此处为 %1）。</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>上方向键、下方向键</translation>
+    </message>
+    <message>
+        <source>turn it too: Up as Right, Down as Left; the mouse wheel over the bench or the scale turns it a step per notch</source>
+        <translation>也可转动棱镜：上方向键相当于右方向键，下方向键相当于左方向键；鼠标滚轮在光具座或刻度上方每滚一格，棱镜转动一步</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>show or hide the loupe, wherever the keyboard is</source>
+        <translation>显示或隐藏放大镜，无论键盘焦点在何处</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::SampleDialog</name>
@@ -528,6 +576,14 @@
     <message>
         <source>The &amp;code of the sample your teacher gave you:</source>
         <translation>老师给你的样品的编号(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>
