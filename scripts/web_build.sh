@@ -27,8 +27,10 @@ installed_version() {
 }
 
 # Qt for WebAssembly's configuration: static (the only way Qt builds for
-# the browser), single-threaded, optimised for size, and only what the
-# window needs. The wasm platform draws through OpenGL ES and EGL. Off: the
+# the browser), single-threaded, optimised for size, with WebAssembly's SIMD
+# instructions for the raster painter's fills and blends (as SSE2), and only
+# what the window needs. The wasm platform draws through OpenGL ES and EGL.
+# Off: the
 # modules the program does not use (network, SQL, D-Bus, printing,
 # concurrency, tests, XML), and the widgets and features it never shows,
 # which would otherwise come along with the styles and QWidget (Qt 6.4
@@ -36,7 +38,7 @@ installed_version() {
 QT_WASM_OPTIONS=(
     -DCMAKE_BUILD_TYPE=MinSizeRel -DQT_HOST_PATH=/usr -DBUILD_SHARED_LIBS=OFF
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-    -DFEATURE_thread=OFF -DFEATURE_opengl=ON -DFEATURE_egl=ON
+    -DFEATURE_thread=OFF -DFEATURE_opengl=ON -DFEATURE_egl=ON -DFEATURE_sse2=ON
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF -DFEATURE_xml=OFF
 )
