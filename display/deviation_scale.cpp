@@ -64,6 +64,32 @@ void DrawMarker(DrawingSurface &surface, const std::array<double, kLineCount> &D
     surface.Line(deviation, -10, deviation, 10, kMarkerColours[selectedLine]);
 }
 
+// While the selected line's mark lies off the scale, an arrow in its colour
+// at that end of the strip shows on which side it lies: a solid triangle of
+// strokes, its point near the end, across the strip's middle (the strip's
+// only number stands in the middle of its top edge).
+void DrawWayToTheMark(DrawingSurface &surface, int origin, const std::array<double, kLineCount> &D,
+                      int selectedLine)
+{
+    if (selectedLine < 0 || selectedLine >= kLineCount)
+        return;
+    const double deviation = D[selectedLine];
+    const int right = origin + kDegrees;
+    if (deviation >= origin && deviation <= right)
+        return;
+    constexpr double kLength = 0.3;    // degrees
+    constexpr double kFromTheEnd = 0.05; // degrees
+    constexpr float kHalfHeight = 4;
+    constexpr int kStrokes = 30;
+    const double tip = deviation > right ? right - kFromTheEnd : origin + kFromTheEnd;
+    const double base = deviation > right ? tip - kLength : tip + kLength;
+    for (int k = 0; k <= kStrokes; ++k) {
+        const float x = static_cast<float>(base + (tip - base) * k / kStrokes);
+        const float half = kHalfHeight * (1 - static_cast<float>(k) / kStrokes);
+        surface.Line(x, -half, x, half, kMarkerColours[selectedLine]);
+    }
+}
+
 } // namespace
 
 void DrawDeviationScale(const ScaleStrip &strip, const std::array<double, kLineCount> &D,
@@ -79,6 +105,7 @@ void DrawDeviationScale(const ScaleStrip &strip, const std::array<double, kLineC
     strip.setLabel(std::to_string(origin + kDegrees / 2));
     DrawGraduation(surface, origin, origin, right, kStripLook);
     DrawMarker(surface, D, selectedLine, kStripLook);
+    DrawWayToTheMark(surface, origin, D, selectedLine);
     surface.Refresh();
 
     if (strip.loupe)

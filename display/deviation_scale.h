@@ -45,7 +45,8 @@ inline constexpr std::array<Colour, kLineCount> kMarkerColours = {{
 
 // Redraws the strip for the deviations D (degrees), the red index and the apex
 // angle (radians), marks D[selectedLine] and shows the strip. A selected line
-// outside 0..5 draws no mark; a deviation off the scale is clipped away.
+// outside 0..5 draws no mark; a deviation off the scale is clipped away, and
+// an arrow in its colour at that end of the strip points the way to it.
 // Then redraws the loupe, if there is one. The drawings are complete
 // (refreshed) when it returns.
 void DrawDeviationScale(const ScaleStrip &strip, const std::array<double, kLineCount> &D,

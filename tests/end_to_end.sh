@@ -145,7 +145,12 @@ key shift+Tab
 key Return
 screenshot 7-reset-by-return
 same_pixels 7-reset-by-return 4-reset Picture1 || fail "Return on RESET did not turn the prism back to its start"
-grep -q '#00FF00' <<<"$(pixels_of 7-reset-by-return Picture2)" && fail "GREEN is still marked after RESET"
+# No GREEN mark on the scale, only the arrow at its right end that points
+# the way to it.
+read -r _ _ strip_width _ <<<"${place[Picture2]}"
+reset_columns=$(pixels_of 7-reset-by-return Picture2 | grep '#00FF00' | cut -d, -f1 | sort -nu || true)
+[[ -n $reset_columns ]] || fail "no arrow to GREEN's mark off the scale after RESET"
+(($(head -1 <<<"$reset_columns") >= strip_width * 96 / 100)) || fail "GREEN is still marked after RESET"
 
 # One zoom step: every control moves to its place at the zoom of 1.1 (read
 # off the window at that zoom), the strip is drawn there, and Ctrl+0 brings

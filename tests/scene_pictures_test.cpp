@@ -70,11 +70,17 @@ private slots:
         Save(pictures, QStringLiteral("prism60-position98"));
     }
 
-    void noMarkerWhileTheDeviationIsOffTheScale()
+    void anArrowAtTheEndPointsToAMarkOffTheScale()
     {
         DesignedPictures pictures;
         pictures.redraw(kPrism60, 60); // red deviates about 51.31, off the 36..46 strip
-        QVERIFY(StripColumnsOf(pictures, QColor(255, 0, 0)).isEmpty());
+        // No mark, but a red arrow near the right end, a third of a degree
+        // long, pointing the way to it.
+        const QList<int> red = StripColumnsOf(pictures, QColor(255, 0, 0));
+        QVERIFY(!red.isEmpty());
+        QVERIFY2(red.first() >= Column60(pictures, 45.65) - 1, qPrintable(QString::number(red.first())));
+        QVERIFY2(red.last() <= Column60(pictures, 45.95) + 1, qPrintable(QString::number(red.last())));
+        QVERIFY(red.size() >= Column60(pictures, 45.9) - Column60(pictures, 45.7));
         // The strip is there all the same: its long marks are drawn.
         QVERIFY(!StripColumnsOf(pictures, QColor(100, 100, 100)).isEmpty());
         Save(pictures, QStringLiteral("prism60-position60"));

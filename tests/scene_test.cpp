@@ -355,7 +355,12 @@ TEST_F(SceneTest, ErrorMessagesAppearBetweenDrawingStepsAndDrawingGoesOn)
     EXPECT_EQ(bench.calls.back().kind, Kind::Refresh);
     const RecordedCall &inside = bench.calls.at(beamDrawn);
     EXPECT_NEAR((inside.args[3] - inside.args[1]) / (inside.args[2] - inside.args[0]), -std::tan(3.14159 / 6), 1e-4);
-    EXPECT_EQ(strip.of(Kind::Line).size(), 1u + 61u + 1u);
+    // The strip too: its axis, 61 marks and the mark, then (the mark being
+    // off the scale here) the arrow's strokes in the mark's colour.
+    const std::vector<RecordedCall> stripLines = strip.of(Kind::Line);
+    ASSERT_GE(stripLines.size(), 1u + 61u + 1u);
+    for (std::size_t i = 1u + 61u; i < stripLines.size(); ++i)
+        EXPECT_EQ(stripLines[i].colour, kExpectedMarkerColours[0]) << i;
 }
 
 } // namespace

@@ -100,7 +100,14 @@ private slots:
                         QVERIFY2(std::abs(column + 0.5 - expected) <= 1.5, qPrintable(where));
                     ++marked;
                 } else if (deviation < origin - margin || deviation > origin + 10 + margin) {
-                    QVERIFY2(columns.isEmpty(), qPrintable(where + ": a marker off the scale is visible"));
+                    // No mark, but the arrow at the end on the mark's side,
+                    // within its last third of a degree.
+                    QVERIFY2(!columns.isEmpty(), qPrintable(where + ": no arrow to a mark off the scale"));
+                    const bool right = deviation > origin + 10;
+                    const double end = StripColumn(right ? origin + 10 : origin, origin, stripImage.width());
+                    const double reach = StripColumn(origin + 0.35, origin, stripImage.width()) + 1;
+                    for (int column : columns)
+                        QVERIFY2(std::abs(column + 0.5 - end) <= reach, qPrintable(where + ": the arrow is not at its end"));
                     ++clipped;
                 }
             }
