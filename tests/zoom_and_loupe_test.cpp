@@ -3,11 +3,13 @@
 // reading loupe shown by the pointer on the strip or by M. Runs on a
 // 1920 x 1080 screen (and again on 3840 x 2160 at twice the pixels).
 #include "control_table.h"
+#include "help_window.h"
 #include "exactly.h"
 #include "layout_units.h"
 #include "window_probe.h"
 
 #include <QTest>
+#include <QTextBrowser>
 
 namespace quorvane {
 
@@ -217,6 +219,43 @@ private slots:
                  qPrintable(QStringLiteral("the last number is %1 pixels wide, the one before %2")
                                 .arg(width(numbers.last()))
                                 .arg(width(numbers[numbers.size() - 2]))));
+    }
+
+    void fitMakesTheScalesNumberAndTheHelpReadableFromTheBackRow()
+    {
+        // How tall the strip's degree number is on the screen: its rows with
+        // text in them.
+        const auto numberHeight = [](WindowProbe &probe) {
+            const QImage number = probe.label2()->grab().toImage();
+            int rows = 0;
+            for (int y = 0; y < number.height(); ++y) {
+                bool dark = false;
+                for (int x = 0; x < number.width() && !dark; ++x)
+                    dark = qGray(number.pixel(x, y)) < 100;
+                rows += dark;
+            }
+            return rows / number.devicePixelRatio();
+        };
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        const double designed = numberHeight(probe);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        auto *help = probe.form.findChild<HelpWindow *>();
+        QVERIFY(help);
+        const double designedText = help->findChild<QTextBrowser *>()->font().pointSizeF();
+        PressZoomKey(Qt::Key_F11, Qt::NoModifier);
+        const double zoom = probe.form.zoom();
+        const double fitted = numberHeight(probe);
+        qInfo("The degree number is %.0f px tall at the designed size, %.0f px at fit (zoom %.2f)", designed,
+              fitted, zoom);
+        // Its typeface is the designed one times the zoom; on the screen the
+        // small designed size rounds up a little, so the ratio of the pixel
+        // heights falls short of the zoom by a pixel or two.
+        QCOMPARE_EXACTLY(probe.label2()->font().pointSizeF(), 8.25 * zoom);
+        QVERIFY2(fitted >= designed * zoom * 0.85, qPrintable(QStringLiteral("%1 and %2").arg(designed).arg(fitted)));
+        // The help's text follows the zoom.
+        QCOMPARE_EXACTLY(help->findChild<QTextBrowser *>()->font().pointSizeF(), designedText * zoom);
+        QVERIFY(help->width() >= qRound(620 * zoom) - 1);
     }
 
     void mTogglesTheLoupeOutsideTheLists()

@@ -277,6 +277,7 @@ void Form1::showHelp()
     // One help window, kept for the next F1 once closed.
     if (!m_help)
         m_help = new HelpWindow(sampleCode(), this);
+    m_help->setZoom(m_zoom);
     m_help->show();
     m_help->raise();
     m_help->activateWindow();
@@ -313,6 +314,8 @@ void Form1::setZoom(double zoom)
     m_zoom = zoom;
     placeControls();
     centreFrame();
+    if (m_help)
+        m_help->setZoom(zoom);
     // The pictures are drawn anew at their new size, not stretched.
     if (m_prismChosen)
         Redraw();

@@ -1,11 +1,18 @@
 #include "help_window.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace quorvane {
+
+namespace {
+
+constexpr QSize kDesignedSize(620, 640);
+
+} // namespace
 
 HelpWindow::HelpWindow(const QString &sampleCode, QWidget *parent) : QDialog(parent)
 {
@@ -22,7 +29,15 @@ HelpWindow::HelpWindow(const QString &sampleCode, QWidget *parent) : QDialog(par
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    resize(620, 640);
+    resize(kDesignedSize);
+}
+
+void HelpWindow::setZoom(double zoom)
+{
+    QFont zoomed = QApplication::font(this);
+    zoomed.setPointSizeF(zoomed.pointSizeF() * zoom);
+    setFont(zoomed);
+    resize(kDesignedSize * zoom);
 }
 
 QString HelpWindow::helpText(const QString &sampleCode)

@@ -13,6 +13,9 @@ class HelpWindow : public QDialog {
 public:
     HelpWindow(const QString &sampleCode, QWidget *parent = nullptr);
 
+    // The help's text and size times the window's zoom, for a room.
+    void setZoom(double zoom);
+
     // The help as shown, in rich text.
     static QString helpText(const QString &sampleCode);
 };
