@@ -72,8 +72,9 @@ TEST(ClassList, KnowsNoStudentForASampleOutsideIt)
     for (int student = 1; student <= kLargestClass; ++student)
         inList.insert(list.SampleOf(student));
     for (std::uint32_t sample : {0u, 1u, kSampleCount / 2, kSampleCount - 1}) {
-        if (!inList.count(sample))
+        if (!inList.count(sample)) {
             EXPECT_FALSE(list.StudentOf(sample).has_value()) << sample;
+        }
     }
 }
 

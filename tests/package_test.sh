@@ -109,6 +109,15 @@ changelog_version=$(zcat "$scratch/root/usr/share/doc/quorvane/changelog.gz" | d
 [[ $changelog_version == "$(dpkg-deb -f "$deb" Version)" ]] ||
     fail "the changelog's newest entry is $changelog_version, the package's version $(dpkg-deb -f "$deb" Version)"
 
+# The maintainer is this build's setting; a distributor sets their own.
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[[ $(zcat "$scratch/root/usr/share/doc/quorvane/changelog.gz" | dpkg-parsechangelog -l - -S Maintainer) == "$maintainer" ]] ||
+    fail "the changelog is signed by another maintainer than the package's ($maintainer)"
+if [[ $maintainer == *@quorvane.example.org* ]]; then
+    echo "note: the package's maintainer is still the placeholder ($maintainer):" \
+        "a distributor sets -DQUORVANE_MAINTAINER=\"Name <address>\""
+fi
+
 # lintian, as a build check of the .deb: no error and no warning. (As root it
 # needs --allow-root.)
 echo "== lintian"
