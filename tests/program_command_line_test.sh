@@ -105,6 +105,13 @@ printf 'another class entirely\n' >"$work/other"
 run other-class --answer-key --passphrase-file "$work/other" "$first"
 expect other-class 2 0 1
 grep -q "is not a code of this class" "$work/other-class.err" || fail "another class: $(cat "$work/other-class.err")"
+# Codes that are not the class's, such as a plainly started window's random
+# one: refused with the passphrase too.
+for outside in 222-222 ZZZ-ZZM; do
+    run "outside-$outside" --answer-key --passphrase-file "$work/passphrase" "$outside"
+    expect "outside-$outside" 2 0 1
+    grep -q "is not a code of this class" "$work/outside-$outside.err" || fail "$outside was not refused"
+done
 answered=0
 for check in 2 3 4 5 6 7 8 9 A B C D E F G H J K M N P Q R S T U V W X Y Z; do
     candidate=${first:0:6}$check
