@@ -30,8 +30,10 @@
     // value goes with its option in one argument, so that nothing in the
     // address can become an option of its own.
     const commandLine = [];
-    if (address.has('sample'))
+    if (address.has('sample')) {
         commandLine.push('--sample=' + address.get('sample'));
+        document.getElementById('again-text').textContent = 'Start it again to measure the same sample.';
+    }
 
     function showOnly(partId) {
         for (const id of ['loading', 'problem', 'ended'])
