@@ -103,7 +103,7 @@ fetch_qt_source() {
 }
 
 # Builds Qt for WebAssembly into the cache unless it is there already, and
-# prints its folder. Takes a quarter of an hour or more on two cores.
+# prints its folder. Takes 10 to 15 minutes on two cores.
 ensure_qt_wasm() {
     local prefix work emsdk
     prefix=$(qt_wasm_prefix)
@@ -126,7 +126,7 @@ ensure_qt_wasm() {
         >"$work/configure.log" 2>&1 ||
         stage_failed "configuring Qt for WebAssembly" "see $work/configure.log"
 
-    stage "building Qt for WebAssembly (about 20 minutes on two cores)" >&2
+    stage "building Qt for WebAssembly (10 to 15 minutes on two cores)" >&2
     EMSDK=$emsdk cmake --build "$work/build" >"$work/build.log" 2>&1 ||
         stage_failed "building Qt for WebAssembly" "see $work/build.log"
     stage "installing Qt for WebAssembly into $prefix" >&2
