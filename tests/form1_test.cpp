@@ -644,6 +644,64 @@ private slots:
         QVERIFY(modal);
     }
 
+    void modelMessagesOfADrawingShowAfterItInTheirOrder()
+    {
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        probe.useTheWindowsErrorBox();
+        // Two messages from the model while the bench is being drawn: their
+        // boxes may open only once the drawing is complete (a box's event
+        // loop must not run while the painter on the pictures is active).
+        const QMetaObject::Connection raise = connect(probe.picture1(), &PictureBox::cleared, this, [&] {
+            ShowErrorBox("arcsin error");
+            ShowErrorBox("NO SOLUTION");
+        });
+        QStringList shown;
+        bool drawingCompleteAtTheFirstBox = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                if (shown.isEmpty())
+                    drawingCompleteAtTheFirstBox = probe.picturesMatchAFreshRedraw();
+                shown << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        closer.start(0);
+        QTest::keyClick(probe.hscroll1(), Qt::Key_Right);
+        disconnect(raise);
+        closer.stop();
+        QCOMPARE(shown, (QStringList{QStringLiteral("arcsin error"), QStringLiteral("NO SOLUTION")}));
+        QVERIFY(drawingCompleteAtTheFirstBox);
+    }
+
+    void aRedrawAskedForInsideADrawingFollowsIt()
+    {
+        WindowProbe probe;
+        QVERIFY(probe.pickFromList(probe.combo2(), 0));
+        probe.resetRedrawCount();
+        // While the bench is being drawn for position 61, something (an
+        // assistive tool, say) moves the scroll bar on to 62.
+        int depth = 0;
+        int deepest = 0;
+        bool movedOn = false;
+        connect(probe.picture1(), &PictureBox::cleared, this, [&] {
+            deepest = std::max(deepest, ++depth);
+            if (!movedOn) {
+                movedOn = true;
+                probe.hscroll1()->setValue(62);
+            }
+            --depth;
+        });
+        probe.hscroll1()->setValue(61);
+        // Two drawings, one after the other, never one inside the other, and
+        // the pictures are those of position 62.
+        QCOMPARE(probe.redraws(), 2);
+        QCOMPARE(deepest, 1);
+        QCOMPARE(probe.hscroll1()->value(), 62);
+        QVERIFY(probe.picturesMatchAFreshRedraw());
+    }
+
     void quitEndsTheEventLoopInBothStates_data()
     {
         QTest::addColumn<bool>("prismChosen");

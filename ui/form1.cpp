@@ -144,9 +144,10 @@ Form1::Form1(const std::function<std::uint32_t()> &drawSample, QWidget *parent)
     setFocusOrder();
     addShortcuts();
     SetErrorSink([this](std::string_view text) {
-        const QByteArray message(text.data(), static_cast<qsizetype>(text.size()));
-        QMessageBox::critical(this, QStringLiteral("Quorvane"),
-                              QCoreApplication::translate("ErrorBox", message.constData()), QMessageBox::Ok);
+        m_pendingErrors.emplace_back(text);
+        // During a drawing the boxes wait for its end (see Redraw).
+        if (!m_redrawing)
+            showPendingErrors();
     });
     Load(drawSample);
 }
@@ -465,12 +466,38 @@ void Form1::ResetPrism()
 
 void Form1::Redraw()
 {
-    RedrawScene(m_state, m_combo2->ListIndex(), *m_picture1,
-                {*m_picture2,
-                 [this](std::string_view text) {
-                     m_label2->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-                 },
-                 m_loupe});
+    // A drawing never starts inside another: a request that arrives while
+    // one is under way (nothing in a drawing should make one) is drawn
+    // right after it, from the state as it is then.
+    if (m_redrawing) {
+        m_redrawAgain = true;
+        return;
+    }
+    m_redrawing = true;
+    do {
+        m_redrawAgain = false;
+        RedrawScene(m_state, m_combo2->ListIndex(), *m_picture1,
+                    {*m_picture2,
+                     [this](std::string_view text) {
+                         m_label2->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                     },
+                     m_loupe});
+    } while (m_redrawAgain);
+    m_redrawing = false;
+    // The model's messages of this drawing, in their order, now that the
+    // pictures are complete: a modal box's event loop must not run while a
+    // painter is active on them.
+    showPendingErrors();
+}
+
+void Form1::showPendingErrors()
+{
+    while (!m_pendingErrors.empty()) {
+        const std::string message = m_pendingErrors.front();
+        m_pendingErrors.erase(m_pendingErrors.begin());
+        QMessageBox::critical(this, QStringLiteral("Quorvane"), QCoreApplication::translate("ErrorBox", message.c_str()),
+                              QMessageBox::Ok);
+    }
 }
 
 } // namespace quorvane

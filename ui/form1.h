@@ -26,6 +26,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -91,6 +93,7 @@ private:
     void Command2Click();
     void ResetPrism();
     void Redraw();
+    void showPendingErrors();
 
     void zoomIn();
     void zoomOut();
@@ -103,6 +106,9 @@ private:
     std::uint32_t m_sample = 0;
     bool m_prismChosen = false;
     bool m_linePicked = false;
+    bool m_redrawing = false;
+    bool m_redrawAgain = false;
+    std::vector<std::string> m_pendingErrors; // the model's messages, shown after the drawing
     double m_zoom = 1;
     bool m_loupeByKey = false;
     bool m_pointerOnStrip = false;
