@@ -51,15 +51,23 @@ ensure_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configured_with BUILD_DIR OPTIONS: whether the build folder is configured,
+# and last with these options (as remember_options wrote them).
+configured_with() {
+    [[ -f $1/CMakeCache.txt && $(cat "$1/.configure-options" 2>/dev/null) == "$2" ]]
+}
+remember_options() {
+    echo "$2" >"$1/.configure-options"
+}
+
 # configure BUILD_DIR [cmake options...]: configures a build folder unless it
 # is configured already with the same options.
 configure() {
     local dir=$1
     shift
-    local options="$*"
-    if [[ ! -f $dir/CMakeCache.txt || $(cat "$dir/.configure-options" 2>/dev/null) != "$options" ]]; then
+    if ! configured_with "$dir" "$*"; then
         cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
-        echo "$options" >"$dir/.configure-options"
+        remember_options "$dir" "$*"
     fi
 }
 

@@ -30,8 +30,7 @@ installed_version() {
 # the browser), single-threaded, optimised for size, with WebAssembly's SIMD
 # instructions for the raster painter's fills and blends (as SSE2), and only
 # what the window needs. The wasm platform draws through OpenGL ES and EGL.
-# Off: the
-# modules the program does not use (network, SQL, D-Bus, printing,
+# Off: the modules the program does not use (network, SQL, D-Bus, printing,
 # concurrency, tests, XML), and the widgets and features it never shows,
 # which would otherwise come along with the styles and QWidget (Qt 6.4
 # cannot leave out QToolBar, and so QMainWindow, nor QFileSystemModel).
@@ -144,8 +143,7 @@ build_web_site() {
     qt=$(ensure_qt_wasm)
     emsdk=$(emsdk_layout)
     stage "building Quorvane for WebAssembly into $WEB_SITE"
-    local options="$qt"
-    if [[ ! -f $WEB_BUILD/CMakeCache.txt || $(cat "$WEB_BUILD/.configure-options" 2>/dev/null) != "$options" ]]; then
+    if ! configured_with "$WEB_BUILD" "$qt"; then
         # Afresh, since the cache holds the toolchain of the Qt it was made
         # with. Qt Linguist's tools, which compile the translations, are the
         # host's.
@@ -153,7 +151,7 @@ build_web_site() {
         EMSDK=$emsdk "$qt/bin/qt-cmake" --fresh -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
             -DQt6LinguistTools_DIR="$(host_qt_cmake_dir)/Qt6LinguistTools" >"$WEB_BUILD/configure.log" 2>&1 ||
             stage_failed "configuring Quorvane for WebAssembly" "see $WEB_BUILD/configure.log"
-        echo "$options" >"$WEB_BUILD/.configure-options"
+        remember_options "$WEB_BUILD" "$qt"
     fi
     EMSDK=$emsdk cmake --build "$WEB_BUILD" || stage_failed "building Quorvane for WebAssembly" "see above"
 }
