@@ -1,7 +1,9 @@
 // How fast Quorvane does its job, beside the floor Qt itself sets:
 //   trace          the ray trace alone (every step, six lines), 60 degrees at 98
-//   redraw         one full RedrawScene (bench and strip) on the Qt pictures,
-//                  at the designed size and zoomed to fit the screen
+//   redraw         one RedrawScene (bench and strip) on the Qt pictures,
+//                  at the designed size and zoomed to fit the screen: painted
+//                  whole, and for one scroll step (back and forth between
+//                  two positions), which paints only what changed
 //   floor          the same lines, circle and box drawn straight onto bare
 //                  QImages of the same sizes with one QPainter each
 //   loupe step     the reading loupe redrawn for one step of the scroll bar
@@ -87,7 +89,23 @@ void Redraw(benchmark::State &run, Zoom zoom)
     Pictures pictures(ZoomFactor(zoom));
     BenchState state = TurnedBench(98);
     for (auto _ : run) {
+        pictures.bench.forgetDrawing();
+        pictures.strip.forgetDrawing();
         RedrawScene(state, 0, pictures.bench, {pictures.strip, NoLabel});
+        benchmark::DoNotOptimize(pictures.bench.image().constBits());
+    }
+    run.counters["ratio"] = pictures.bench.devicePixelRatioF();
+    run.counters["zoom"] = pictures.bench.zoom();
+}
+
+void RedrawStep(benchmark::State &run, Zoom zoom)
+{
+    Pictures pictures(ZoomFactor(zoom));
+    std::array<BenchState, 2> states = {TurnedBench(98), TurnedBench(99)};
+    std::size_t next = 0;
+    for (auto _ : run) {
+        RedrawScene(states[next], 0, pictures.bench, {pictures.strip, NoLabel});
+        next = 1 - next;
         benchmark::DoNotOptimize(pictures.bench.image().constBits());
     }
     run.counters["ratio"] = pictures.bench.devicePixelRatioF();
@@ -241,6 +259,8 @@ BENCHMARK(Trace);
 BENCHMARK_CAPTURE(Redraw, designed, Zoom::Designed)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Floor, designed, Zoom::Designed)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Redraw, fit, Zoom::FitToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RedrawStep, designed, Zoom::Designed)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RedrawStep, fit, Zoom::FitToScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Floor, fit, Zoom::FitToScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoupeStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ScrollStep, designed, Zoom::Designed)->Unit(benchmark::kMicrosecond);

@@ -46,28 +46,38 @@ start_q, start_b, start_t = (statistics.median(startup[p][0]) for p in programs)
 mem_q, mem_b, mem_t = (statistics.median(startup[p][1]) / 1024 for p in programs)
 frame = 1e6 / 60
 
-def redraw(times, zoom, label):
-    return (f"Redraw (bench and strip), {label}", us(times[f"Redraw/{zoom}"]), us(times[f"Floor/{zoom}"]),
-            f"{times[f'Redraw/{zoom}'] / times[f'Floor/{zoom}']:.2f}", "≤ 1.5")
+def redraw(times, zoom, label, target="≤ 1.5"):
+    return (f"Redraw whole (bench and strip), {label}", us(times[f"Redraw/{zoom}"]), us(times[f"Floor/{zoom}"]),
+            f"{times[f'Redraw/{zoom}'] / times[f'Floor/{zoom}']:.2f}", target)
 
 
-def scroll(times, zoom, label):
+def redraw_step(times, zoom, label):
+    """A scroll step's redraw, which paints only what changed, beside the
+    whole drawing's floor."""
+    return (f"Redraw for one scroll step, {label}", us(times[f"RedrawStep/{zoom}"]), us(times[f"Floor/{zoom}"]),
+            f"{times[f'RedrawStep/{zoom}'] / times[f'Floor/{zoom}']:.2f}", "")
+
+
+def scroll(times, zoom, label, target="well under 1"):
     return (f"Scroll step to repaint, {label}", us(times[f"ScrollStep/{zoom}"]), "one 60 Hz frame",
-            f"{times[f'ScrollStep/{zoom}'] / frame:.3f}", "well under 1")
+            f"{times[f'ScrollStep/{zoom}'] / frame:.3f}", target)
 
 
 rows = [
     ("Ray trace alone, 60° prism at 98", us(one["Trace"]), "", "", ""),
-    redraw(one, "designed", "designed size, pixel ratio 1"),
-    redraw(two, "designed", "designed size, pixel ratio 2"),
+    redraw(one, "designed", "designed size, pixel ratio 1", "≤ 1.2"),
+    redraw(two, "designed", "designed size, pixel ratio 2", "≤ 1.2"),
     redraw(one, "fit", "fit to 1920 × 1080"),
     redraw(two, "fit", "fit to 3840 × 2160 at ratio 2"),
+    redraw_step(one, "designed", "designed size, pixel ratio 1"),
+    redraw_step(one, "fit", "fit to 1920 × 1080"),
+    redraw_step(two, "fit", "fit to 3840 × 2160 at ratio 2"),
     ("Loupe update per scroll step, pixel ratio 1", us(one["LoupeStep"]), "", "", ""),
     ("Loupe update per scroll step, pixel ratio 2", us(two["LoupeStep"]), "", "", ""),
     scroll(one, "designed", "designed size, ratio 1"),
     scroll(two, "designed", "designed size, ratio 2"),
-    scroll(one, "fit", "fit to 1920 × 1080"),
-    scroll(two, "fit", "fit to 3840 × 2160 at ratio 2"),
+    scroll(one, "fit", "fit to 1920 × 1080", "< 0.1"),
+    scroll(two, "fit", "fit to 3840 × 2160 at ratio 2", "< 0.25"),
     (f"Start-up to first frame on Xvfb ({runs} runs)", f"{start_q:.0f} ms", f"{start_b:.0f} ms (bare Qt)",
      f"{start_q / start_b:.2f}", "≤ 1.2"),
     ("  the same, beside a bare window with text", f"{start_q:.0f} ms", f"{start_t:.0f} ms (with text)",

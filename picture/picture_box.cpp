@@ -1,10 +1,108 @@
 #include "picture_box.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quorvane {
+
+// The side of the squares, in the picture's pixels, by which a changed area
+// is gathered: small enough to follow a slanted ray closely, large enough to
+// keep the area a few hundred rectangles.
+constexpr int kTile = 16;
+
+// The picture cut into squares of kTile pixels, each marked once a change
+// may reach it.
+class ChangedSquares {
+public:
+    explicit ChangedSquares(QSize picture)
+        : m_whole(QPoint(0, 0), picture), m_across((picture.width() + kTile - 1) / kTile),
+          m_down((picture.height() + kTile - 1) / kTile), m_marked(static_cast<std::size_t>(m_across) * m_down, 0)
+    {
+    }
+
+    void mark(const QRectF &rect)
+    {
+        forEachSquare(rect, [this](std::size_t square) {
+            m_count += !m_marked[square];
+            m_marked[square] = 1;
+        });
+    }
+
+    bool anyMarked(const QRectF &rect) const
+    {
+        bool marked = false;
+        forEachSquare(rect, [&](std::size_t square) { marked = marked || m_marked[square]; });
+        return marked;
+    }
+
+    bool none() const { return m_count == 0; }
+    bool most() const { return 2 * m_count > m_across * m_down; }
+
+    // The marked squares as runs along each row: rectangles sorted by y then
+    // x, of one height per row, neither overlapping nor touching side by
+    // side, as QRegion::setRects asks.
+    QRegion region() const
+    {
+        std::vector<QRect> rects;
+        for (int y = 0; y < m_down; ++y) {
+            for (int x = 0; x < m_across;) {
+                if (!at(x, y)) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < m_across && at(x, y))
+                    ++x;
+                rects.push_back(QRect(start * kTile, y * kTile, (x - start) * kTile, kTile) & m_whole);
+            }
+        }
+        QRegion area;
+        area.setRects(rects.data(), static_cast<int>(rects.size()));
+        return area;
+    }
+
+private:
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * m_across + x; }
+    bool at(int x, int y) const { return m_marked[index(x, y)]; }
+
+    // Gives f the index of every square that the rectangle reaches.
+    template <typename F>
+    void forEachSquare(const QRectF &rect, F f) const
+    {
+        if (m_marked.empty())
+            return;
+        // (A coordinate that is not a number falls into the first square.)
+        const auto square = [](double pixels, int count) {
+            const double at = std::floor(pixels / kTile);
+            return at >= count - 1 ? count - 1 : at > 0 ? static_cast<int>(at) : 0;
+        };
+        const int right = square(rect.right(), m_across);
+        const int bottom = square(rect.bottom(), m_down);
+        for (int y = square(rect.top(), m_down); y <= bottom; ++y)
+            for (int x = square(rect.left(), m_across); x <= right; ++x)
+                f(index(x, y));
+    }
+
+    QRect m_whole;
+    int m_across;
+    int m_down;
+    std::vector<char> m_marked;
+    int m_count = 0;
+};
+
+namespace {
+
+bool SamePoint(const QPointF &a, const QPointF &b)
+{
+    return a.x() == b.x() && a.y() == b.y();
+}
+
+} // namespace
 
 QPen PicturePen(Colour colour, int width, PenStyle style, double zoom)
 {
@@ -26,6 +124,7 @@ PictureBox::PictureBox(Colour background, QWidget *parent)
 void PictureBox::setPlace(const QRectF &units, double zoom)
 {
     m_zoom = zoom;
+    m_pen.reset();
     m_designedSize = units.size();
     setGeometry(LayoutToPixels(units, *this, zoom));
 }
@@ -47,68 +146,219 @@ void PictureBox::Scale(float x1, float y1, float x2, float y2)
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, Colour colour, LineShape shape)
 {
-    QPainter &p = painter();
-    const QPointF from = m_map.toPixels(x1, y1);
-    const QPointF to = m_map.toPixels(x2, y2);
-    const QPen pen = PicturePen(colour, m_penWidth, m_penStyle, m_zoom);
-    p.setRenderHint(QPainter::Antialiasing, IsSmoothed(from, to, shape));
-    p.setPen(pen);
+    beginStroke();
+    Stroke stroke;
+    stroke.from = m_map.toPixels(x1, y1);
+    stroke.to = m_map.toPixels(x2, y2);
+    stroke.pen = pen(colour);
+    stroke.smoothed = IsSmoothed(stroke.from, stroke.to, shape);
     if (shape == LineShape::Box) {
-        p.drawRect(QRectF(from, to).normalized());
-    } else if (const auto visible = m_map.clipped({from, to}, pen.widthF())) {
-        p.drawLine(*visible);
+        stroke.kind = Stroke::Kind::Box;
+    } else if (const auto visible = m_map.clipped({stroke.from, stroke.to}, stroke.pen.widthF())) {
+        stroke.from = visible->p1();
+        stroke.to = visible->p2();
+    } else {
+        return;
     }
+    m_drawing.push_back(std::move(stroke));
 }
 
 void PictureBox::Circle(float x, float y, float radius, Colour colour)
 {
-    QPainter &p = painter();
-    const double pixelRadius = radius * m_map.xScale();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(PicturePen(colour, m_penWidth, m_penStyle, m_zoom));
-    p.drawEllipse(m_map.toPixels(x, y), pixelRadius, pixelRadius);
+    beginStroke();
+    Stroke stroke;
+    stroke.kind = Stroke::Kind::Circle;
+    stroke.from = m_map.toPixels(x, y);
+    stroke.radius = radius * m_map.xScale();
+    stroke.pen = pen(colour);
+    stroke.smoothed = true;
+    m_drawing.push_back(std::move(stroke));
 }
 
 void PictureBox::Print(float x, float y, std::string_view text, Colour colour)
 {
-    QPainter &p = painter();
-    p.setFont(font());
-    p.setPen(ToQColor(colour));
-    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    beginStroke();
+    Stroke stroke;
+    stroke.kind = Stroke::Kind::Text;
+    stroke.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    stroke.font = font();
+    stroke.pen = QPen(ToQColor(colour));
     // Centred on the point, but moved inward where it would cross the
     // picture's edge (the loupe's numbers at its ends), so it shows whole.
-    QRectF box = p.fontMetrics().boundingRect(shown);
+    QRectF box = QFontMetrics(*stroke.font, &m_image).boundingRect(stroke.text);
     box.moveCenter(m_map.toPixels(x, y));
     const QRectF area(QPointF(0, 0), QSizeF(m_image.size()) / m_image.devicePixelRatio());
     if (box.left() < area.left())
         box.moveLeft(area.left());
     else if (box.right() > area.right())
         box.moveRight(area.right());
-    p.drawText(box, Qt::AlignCenter, shown);
+    stroke.textBox = box;
+    m_drawing.push_back(std::move(stroke));
 }
 
 void PictureBox::Cls()
 {
-    endPainting();
+    // The coordinates follow the picture's size, which may have changed
+    // since the last drawing (while it was hidden, too).
     fitImage();
-    m_image.fill(m_background);
+    m_drawing.clear();
+    m_collecting = true;
     emit cleared();
 }
 
 void PictureBox::Refresh()
 {
-    endPainting();
-    update();
+    if (!m_collecting)
+        return;
+    m_collecting = false;
+    fitImage();
+    ChangedSquares changed(size());
+    if (m_imageMatchesShown)
+        markChanges(changed);
+    const bool everything = !m_imageMatchesShown || changed.most();
+    m_shown.swap(m_drawing);
+    m_drawing.clear();
+    m_imageMatchesShown = true;
+    if (everything) {
+        // Most of the picture: painted whole, with no clipping to slow it.
+        m_image.fill(m_background);
+        QPainter painter(&m_image);
+        for (const Stroke &stroke : m_shown)
+            paint(painter, stroke);
+        painter.end();
+        update();
+        return;
+    }
+    if (changed.none())
+        return;
+
+    // The changed squares erased and everything that reaches them drawn
+    // again, in the drawing's order, so that they hold what a whole
+    // painting would.
+    const QRegion area = changed.region();
+    QPainter painter(&m_image);
+    painter.setClipRegion(area);
+    painter.fillRect(rect(), m_background);
+    for (const Stroke &stroke : m_shown) {
+        bool reaches = false;
+        forEachCover(stroke, [&](const QRectF &piece) { reaches = reaches || changed.anyMarked(piece); });
+        if (reaches)
+            paint(painter, stroke);
+    }
+    painter.end();
+    update(area);
+}
+
+void PictureBox::beginStroke()
+{
+    if (m_collecting)
+        return;
+    fitImage();
+    m_drawing = m_shown;
+    m_collecting = true;
+}
+
+void PictureBox::paint(QPainter &painter, const Stroke &stroke)
+{
+    painter.setPen(stroke.pen);
+    switch (stroke.kind) {
+    case Stroke::Kind::Segment:
+        painter.setRenderHint(QPainter::Antialiasing, stroke.smoothed);
+        painter.drawLine(stroke.from, stroke.to);
+        break;
+    case Stroke::Kind::Box:
+        painter.setRenderHint(QPainter::Antialiasing, stroke.smoothed);
+        painter.drawRect(QRectF(stroke.from, stroke.to).normalized());
+        break;
+    case Stroke::Kind::Circle:
+        painter.setRenderHint(QPainter::Antialiasing, stroke.smoothed);
+        painter.drawEllipse(stroke.from, stroke.radius, stroke.radius);
+        break;
+    case Stroke::Kind::Text:
+        painter.setFont(*stroke.font);
+        painter.drawText(stroke.textBox, Qt::AlignCenter, stroke.text);
+        break;
+    }
+}
+
+bool PictureBox::same(const Stroke &a, const Stroke &b)
+{
+    return a.kind == b.kind && SamePoint(a.from, b.from) && SamePoint(a.to, b.to) && a.radius == b.radius &&
+           a.pen == b.pen && a.smoothed == b.smoothed && SamePoint(a.textBox.topLeft(), b.textBox.topLeft()) &&
+           SamePoint(a.textBox.bottomRight(), b.textBox.bottomRight()) && a.text == b.text && a.font == b.font;
+}
+
+template <typename F>
+void PictureBox::forEachCover(const Stroke &stroke, F f)
+{
+    // Half the pen, and two pixels for the smoothing and the rounding to
+    // whole pixels.
+    const double pad = stroke.pen.widthF() / 2 + 2;
+    const auto grown = [](const QRectF &rect, double by) { return rect.adjusted(-by, -by, by, by); };
+    switch (stroke.kind) {
+    case Stroke::Kind::Segment: {
+        const QLineF line(stroke.from, stroke.to);
+        // Segments are clipped to the picture, so their pieces are few.
+        const double length = line.length();
+        const int pieces = length > kTile ? static_cast<int>(std::ceil(std::min(length, 1e6) / kTile)) : 1;
+        for (int i = 0; i < pieces; ++i)
+            f(grown(QRectF(line.pointAt(double(i) / pieces), line.pointAt(double(i + 1) / pieces)).normalized(), pad));
+        return;
+    }
+    case Stroke::Kind::Box:
+        f(grown(QRectF(stroke.from, stroke.to).normalized(), pad));
+        return;
+    case Stroke::Kind::Circle:
+        f(grown(QRectF(stroke.from - QPointF(stroke.radius, stroke.radius), QSizeF(2 * stroke.radius, 2 * stroke.radius)),
+                pad));
+        return;
+    case Stroke::Kind::Text:
+        // Glyphs may reach a little beyond the font's bounding box.
+        f(grown(stroke.textBox, 2 + stroke.textBox.height() / 4));
+        return;
+    }
+}
+
+void PictureBox::markChanges(ChangedSquares &changed) const
+{
+    // Strokes are compared place by place: a pixel outside every differing
+    // stroke's cover is painted by the same strokes in the same order as
+    // before, so it keeps its colour.
+    const auto mark = [&changed](const Stroke &stroke) {
+        forEachCover(stroke, [&changed](const QRectF &piece) { changed.mark(piece); });
+    };
+    const std::size_t count = std::max(m_shown.size(), m_drawing.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool inShown = i < m_shown.size();
+        const bool inDrawing = i < m_drawing.size();
+        if (inShown && inDrawing && same(m_shown[i], m_drawing[i]))
+            continue;
+        if (inShown)
+            mark(m_shown[i]);
+        if (inDrawing)
+            mark(m_drawing[i]);
+    }
 }
 
 void PictureBox::DrawWidth(int pixels)
 {
     m_penWidth = pixels;
+    m_pen.reset();
 }
 
 void PictureBox::DrawStyle(PenStyle style)
 {
     m_penStyle = style;
+    m_pen.reset();
+}
+
+const QPen &PictureBox::pen(Colour colour)
+{
+    // Made anew only when something changes it: most strokes share the
+    // pen of the stroke before.
+    if (!m_pen || m_pen->color() != ToQColor(colour))
+        m_pen = PicturePen(colour, m_penWidth, m_penStyle, m_zoom);
+    return *m_pen;
 }
 
 void PictureBox::Visible(bool visible)
@@ -118,17 +368,17 @@ void PictureBox::Visible(bool visible)
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    // Only the exposed part, copied from the retained image at its device
+    // Only the exposed parts, copied from the retained image at its device
     // pixels.
-    const QRect exposed = event->rect();
     QPainter painter(this);
     if (m_image.isNull()) {
-        painter.fillRect(exposed, m_background);
+        painter.fillRect(event->rect(), m_background);
         return;
     }
     const qreal ratio = m_image.devicePixelRatio();
-    painter.drawImage(QRectF(exposed), m_image,
-                      QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
+    for (const QRect &exposed : event->region())
+        painter.drawImage(QRectF(exposed), m_image,
+                          QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
 }
 
 void PictureBox::resizeEvent(QResizeEvent *)
@@ -138,27 +388,13 @@ void PictureBox::resizeEvent(QResizeEvent *)
         fitImage();
 }
 
-QPainter &PictureBox::painter()
-{
-    fitImage();
-    if (!m_painter.isActive())
-        m_painter.begin(&m_image);
-    return m_painter;
-}
-
-void PictureBox::endPainting()
-{
-    if (m_painter.isActive())
-        m_painter.end();
-}
-
 void PictureBox::fitImage()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
     if (m_image.size() == devicePixels && m_image.devicePixelRatio() == ratio)
         return;
-    endPainting();
+    m_imageMatchesShown = false;
     QImage fitted(devicePixels, QImage::Format_RGB32);
     fitted.setDevicePixelRatio(ratio);
     fitted.fill(m_background);

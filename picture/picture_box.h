@@ -5,6 +5,13 @@
 // the window never asks the program to draw again. The image is made by the
 // first drawing; until then the picture shows its background.
 //
+// A drawing is collected from Cls to Refresh and painted at Refresh. Only
+// where it differs from the drawing before is the image painted anew and the
+// screen updated: one step of the prism repaints the prism and the rays
+// around it, not the whole bench, and a drawing identical to the one shown
+// paints nothing. The image is always exactly what painting the whole
+// drawing onto the background would give.
+//
 // Placed at a zoom other than 1, the picture is that much larger on the
 // screen and its pen that much wider, while its size in layout units stays
 // the designed one.
@@ -19,9 +26,17 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <QFont>
+#include <QPen>
+#include <QRegion>
+#include <QString>
+
 #include <optional>
+#include <vector>
 
 namespace quorvane {
+
+class ChangedSquares;
 
 inline QColor ToQColor(Colour colour)
 {
@@ -64,6 +79,10 @@ public:
     // The picture's pixels per designed pixel.
     double zoom() const { return m_zoom; }
 
+    // Has the next drawing painted whole, whatever it shares with the one
+    // shown (which stays on the screen until then).
+    void forgetDrawing() { m_imageMatchesShown = false; }
+
     // What has been drawn, at device pixels (a null image before any
     // drawing); complete once the drawing has been refreshed.
     const QImage &image() const { return m_image; }
@@ -77,20 +96,51 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The painter on the image, begun by the first drawing call and ended by
-    // Refresh, so that a whole redraw shares one.
-    QPainter &painter();
-    void endPainting();
+    // One thing drawn, in the picture's pixels, just as it is painted.
+    struct Stroke {
+        enum class Kind { Segment, Box, Circle, Text };
+        Kind kind = Kind::Segment;
+        QPointF from; // a segment's or a box's first point, a circle's centre
+        QPointF to;
+        double radius = 0;
+        QPen pen;
+        bool smoothed = false;
+        QRectF textBox;
+        QString text;
+        std::optional<QFont> font; // a text's alone: other strokes need none
+
+    };
+
+    // Whether two strokes paint exactly the same pixels.
+    static bool same(const Stroke &a, const Stroke &b);
+    // Gives f rectangles that hold every pixel a stroke may touch: its pen's
+    // width and smoothed edge included; a segment as a chain of short pieces.
+    template <typename F>
+    static void forEachCover(const Stroke &stroke, F f);
+
+    // The pen of this colour with the current width, style and zoom.
+    const QPen &pen(Colour colour);
+    // Before a stroke is added: outside a drawing (no Cls) it goes on top of
+    // what is shown.
+    void beginStroke();
+    static void paint(QPainter &painter, const Stroke &stroke);
+    // Marks where the strokes that differ between the drawing shown and the
+    // new one paint.
+    void markChanges(ChangedSquares &changed) const;
     // Makes the image match the widget's size and pixel ratio, keeping what
     // was drawn, stretched to the new size.
     void fitImage();
 
     QColor m_background;
     QImage m_image;
-    QPainter m_painter;
+    std::vector<Stroke> m_shown;     // the drawing the image holds
+    std::vector<Stroke> m_drawing;   // the drawing under way
+    bool m_collecting = false;       // between Cls and Refresh
+    bool m_imageMatchesShown = false; // false until painted whole at this size
     CoordinateMap m_map;
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;
+    std::optional<QPen> m_pen; // the last pen made
     double m_zoom = 1;
     std::optional<QSizeF> m_designedSize; // in layout units, once placed
 };

@@ -3,8 +3,10 @@
 #include "exactly.h"
 #include "picture_box.h"
 
+#include <QPaintEvent>
 #include <QTest>
 
+#include <functional>
 #include <limits>
 
 namespace quorvane {
@@ -50,7 +52,56 @@ QRect ToDevice(const QRect &logical, qreal ratio)
                  (QPointF(logical.bottomRight() + QPoint(1, 1)) * ratio).toPoint() - QPoint(1, 1));
 }
 
+// The screen areas a widget is asked to paint, as they arrive.
+class PaintedAreas : public QObject {
+public:
+    explicit PaintedAreas(QWidget &widget) { widget.installEventFilter(this); }
+    QList<QRegion> areas;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            areas << static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+// A drawing on a 200 x 100 picture whose user coordinates run from (-10, 5)
+// to (10, -5).
+using Drawing = std::function<void(PictureBox &)>;
+
+// A long slanted line, a short one far from it, a dotted one, a circle and a
+// number: a picture with something of every kind.
+void FirstDrawing(PictureBox &box)
+{
+    box.Line(-9, 4, 3, -4, kWhite);
+    box.Line(6, 4, 9, 3, kGrey);
+    box.DrawStyle(PenStyle::Dotted);
+    box.Line(-9, -4.5f, 9, -4.5f, kWhite);
+    box.DrawStyle(PenStyle::Solid);
+    box.Circle(5, -1, 2, kGrey);
+    box.Print(-6, -2, "41", kWhite);
+}
+
+// The picture as drawing it whole on a fresh picture of the same size gives.
+QImage DrawnWhole(const Drawing &drawing, QWidget *screenOf)
+{
+    PictureBox fresh(kBlack, screenOf);
+    fresh.resize(200, 100);
+    fresh.Scale(-10, 5, 10, -5);
+    fresh.Cls();
+    drawing(fresh);
+    fresh.Refresh();
+    return fresh.image();
+}
+
 } // namespace
+} // namespace quorvane
+
+Q_DECLARE_METATYPE(quorvane::Drawing)
+
+namespace quorvane {
 
 class PictureBoxTest : public QObject {
     Q_OBJECT
@@ -282,6 +333,115 @@ private slots:
         const QRect part(37, 21, 90, 45);
         const QImage shown = box.grab(part).toImage().convertToFormat(drawn.format());
         QCOMPARE(shown, drawn.copy(ToDevice(part, ratio(box))));
+    }
+
+    void aChangedDrawingPaintsWhatAWholeDrawingWould_data()
+    {
+        QTest::addColumn<Drawing>("second");
+        QTest::newRow("a line moved") << Drawing([](PictureBox &box) {
+            box.Line(-9, 3, 3, -4.5f, kWhite);
+            box.Line(6, 4, 9, 3, kGrey);
+            box.DrawStyle(PenStyle::Dotted);
+            box.Line(-9, -4.5f, 9, -4.5f, kWhite);
+            box.DrawStyle(PenStyle::Solid);
+            box.Circle(5, -1, 2, kGrey);
+            box.Print(-6, -2, "41", kWhite);
+        });
+        QTest::newRow("another colour, a wider pen") << Drawing([](PictureBox &box) {
+            box.Line(-9, 4, 3, -4, kGrey);
+            box.DrawWidth(4);
+            box.Line(6, 4, 9, 3, kGrey);
+            box.DrawWidth(1);
+            box.DrawStyle(PenStyle::Dotted);
+            box.Line(-9, -4.5f, 9, -4.5f, kWhite);
+            box.DrawStyle(PenStyle::Solid);
+            box.Circle(5, -1, 2, kGrey);
+            box.Print(-6, -2, "41", kWhite);
+        });
+        QTest::newRow("solid instead of dotted, a larger circle, another number") << Drawing([](PictureBox &box) {
+            box.Line(-9, 4, 3, -4, kWhite);
+            box.Line(6, 4, 9, 3, kGrey);
+            box.Line(-9, -4.5f, 9, -4.5f, kWhite);
+            box.Circle(5, -1, 3, kGrey);
+            box.Print(-6, -2, "42", kWhite);
+        });
+        QTest::newRow("a stroke fewer") << Drawing([](PictureBox &box) {
+            box.Line(-9, 4, 3, -4, kWhite);
+            box.Circle(5, -1, 2, kGrey);
+            box.Print(-6, -2, "41", kWhite);
+        });
+        QTest::newRow("strokes more, the last over the others") << Drawing([](PictureBox &box) {
+            FirstDrawing(box);
+            box.DrawWidth(3);
+            box.Line(-10, -5, 10, 5, kGrey);
+        });
+        QTest::newRow("nothing") << Drawing([](PictureBox &) {});
+    }
+
+    // Only what differs from the drawing shown is painted anew, yet the
+    // image must hold exactly what painting the whole drawing gives.
+    void aChangedDrawingPaintsWhatAWholeDrawingWould()
+    {
+        QFETCH(Drawing, second);
+        PictureBox box(kBlack);
+        makeBox(box);
+        box.Cls();
+        FirstDrawing(box);
+        box.Refresh();
+        QCOMPARE(box.image(), DrawnWhole(FirstDrawing, &box));
+        box.Cls();
+        second(box);
+        box.Refresh();
+        QCOMPARE(box.image(), DrawnWhole(second, &box));
+    }
+
+    void aStepRepaintsTheScreenAroundWhatChangedAlone()
+    {
+        PictureBox box(kBlack);
+        makeBox(box);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.Cls();
+        FirstDrawing(box);
+        box.Refresh();
+        QCoreApplication::processEvents();
+
+        // The short grey line at the top right moves a little.
+        PaintedAreas painted(box);
+        const Drawing moved = [](PictureBox &picture) {
+            picture.Line(-9, 4, 3, -4, kWhite);
+            picture.Line(6, 3.5f, 9, 2.5f, kGrey);
+            picture.DrawStyle(PenStyle::Dotted);
+            picture.Line(-9, -4.5f, 9, -4.5f, kWhite);
+            picture.DrawStyle(PenStyle::Solid);
+            picture.Circle(5, -1, 2, kGrey);
+            picture.Print(-6, -2, "41", kWhite);
+        };
+        box.Cls();
+        moved(box);
+        box.Refresh();
+        QTRY_COMPARE(painted.areas.size(), 1);
+        const QRegion area = painted.areas.front();
+        // Both places of the line, in pixels (from 160,10 to 190,20 and
+        // from 160,15 to 190,25), and nothing far from them.
+        QVERIFY(area.contains(QRect(160, 10, 30, 15)));
+        QVERIFY2(area.boundingRect().left() >= 160 - 20 && area.boundingRect().bottom() <= 25 + 20,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(area.boundingRect().x())
+                                .arg(area.boundingRect().y())
+                                .arg(area.boundingRect().width())
+                                .arg(area.boundingRect().height())));
+        QCOMPARE(box.grab().toImage().convertToFormat(box.image().format()), DrawnWhole(moved, &box));
+
+        // The same drawing again paints nothing at all.
+        QCoreApplication::processEvents();
+        const qsizetype paintsBefore = painted.areas.size();
+        box.Cls();
+        moved(box);
+        box.Refresh();
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.areas.size(), paintsBefore);
+        QCOMPARE(box.image(), DrawnWhole(moved, &box));
     }
 
     void hiddenPictureKeepsItsDrawing()

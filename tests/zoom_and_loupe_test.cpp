@@ -141,6 +141,38 @@ private slots:
         QVERIFY2(white >= expected && white <= expected + bench.devicePixelRatio(), qPrintable(QString::number(white)));
     }
 
+    void everyStepLeavesThePicturesAsAWholeRedrawWould_data()
+    {
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("designed size") << false;
+        QTest::newRow("fit to the screen") << true;
+    }
+
+    // A step repaints only what changed in the pictures; they must then hold
+    // exactly what drawing them whole gives: at every position of every
+    // prism, with the mark coming onto the scale and going off it again.
+    void everyStepLeavesThePicturesAsAWholeRedrawWould()
+    {
+        QFETCH(bool, fitted);
+        WindowProbe probe;
+        if (fitted)
+            probe.form.setZoom(probe.form.fitZoom());
+        QScrollBar *bar = probe.hscroll1();
+        for (int prism = 0; prism < probe.combo2()->count(); ++prism) {
+            QVERIFY(probe.pickFromList(probe.combo2(), prism));
+            QVERIFY(probe.pickFromList(probe.combo1(), (2 * prism + 1) % probe.combo1()->count()));
+            QVERIFY(probe.picturesMatchAFreshRedraw());
+            for (int position = bar->value() + 1; position <= bar->maximum(); ++position) {
+                bar->setValue(position);
+                QVERIFY2(probe.picturesMatchAFreshRedraw(), qPrintable(QStringLiteral("at %1").arg(position)));
+            }
+            for (int position = bar->maximum() - 1; position >= bar->minimum(); --position) {
+                bar->setValue(position);
+                QVERIFY2(probe.picturesMatchAFreshRedraw(), qPrintable(QStringLiteral("at %1").arg(position)));
+            }
+        }
+    }
+
     void zoomWhileWaitingDrawsNothing()
     {
         WindowProbe probe;
