@@ -9,6 +9,7 @@
 #include "rotation_scroll_bar.h"
 #include "sample_dialog.h"
 #include "scene.h"
+#include "shortcut_table.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -242,19 +243,31 @@ QWidget *Form1::createControl(const ControlRow &row)
 
 void Form1::addShortcuts()
 {
-    const auto add = [this](const QKeySequence &keys, auto action) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
-    };
-    add(QKeySequence::ZoomIn, &Form1::zoomIn);
-    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), &Form1::zoomIn);
-    add(QKeySequence::ZoomOut, &Form1::zoomOut);
-    add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoom(1); });
-    add(QKeySequence(Qt::Key_F11), [this] { setZoom(fitZoom()); });
-    add(QKeySequence(Qt::Key_M), &Form1::toggleLoupe);
-    // M types into a list that has the keyboard; F2 shows the loupe there too.
-    add(QKeySequence(Qt::Key_F2), &Form1::toggleLoupe);
-    add(QKeySequence::HelpContents, &Form1::showHelp);
-    add(QKeySequence::New, &Form1::askForAnotherSample);
+    for (const ShortcutRow &row : kShortcuts) {
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(KeySequences(row));
+        connect(shortcut, &QShortcut::activated, this, [this, action = row.action] { carryOut(action); });
+    }
+}
+
+void Form1::carryOut(WindowAction action)
+{
+    switch (action) {
+    case WindowAction::ToggleLoupe:
+        return toggleLoupe();
+    case WindowAction::ZoomIn:
+        return zoomIn();
+    case WindowAction::ZoomOut:
+        return zoomOut();
+    case WindowAction::DesignedSize:
+        return setZoom(1);
+    case WindowAction::FitToScreen:
+        return setZoom(fitZoom());
+    case WindowAction::AnotherSample:
+        return askForAnotherSample();
+    case WindowAction::Help:
+        return showHelp();
+    }
 }
 
 QString Form1::sampleCode() const

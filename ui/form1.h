@@ -40,6 +40,7 @@ class SampleDialog;
 class PictureBox;
 class RotationScrollBar;
 struct ControlRow;
+enum class WindowAction;
 
 // The largest zoom at which the window's frame fits an area of this size on
 // the device (its whole pixels included).
@@ -80,6 +81,7 @@ private:
     void createControls();
     QWidget *createControl(const ControlRow &row);
     void addShortcuts();
+    void carryOut(WindowAction action);
     void placeControl(const ControlRow &row, QWidget *control);
     void placeControls();
     void centreFrame();

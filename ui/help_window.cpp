@@ -1,5 +1,7 @@
 #include "help_window.h"
 
+#include "shortcut_table.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -42,24 +44,24 @@ void HelpWindow::setZoom(double zoom)
 
 QString HelpWindow::helpText(const QString &sampleCode)
 {
-    const QString keys[][2] = {
+    // The keys of the controls themselves first, then the window's
+    // shortcuts from their table.
+    const QString controlKeys[][2] = {
         {tr("Left, Right"), tr("turn the prism half a degree (when the scroll bar has the focus)")},
         {tr("Up, Down"), tr("turn it too: Up as Right, Down as Left; the mouse wheel over the bench or the scale "
                             "turns it a step per notch")},
         {tr("Tab, Shift+Tab"), tr("move between the lists, the buttons and the scroll bar")},
         {tr("F4 or Alt+Down"), tr("open a list; the arrow keys pick in it")},
         {tr("Enter, Return, Space"), tr("press the button that has the focus")},
-        {tr("M"), tr("show or hide the loupe (outside the lists)")},
-        {tr("F2"), tr("show or hide the loupe, wherever the keyboard is")},
-        {tr("Ctrl+Plus, Ctrl+Minus"), tr("make everything larger or smaller, for a room")},
-        {tr("Ctrl+0"), tr("back to the designed size")},
-        {tr("F11"), tr("fit the window's contents to the screen")},
-        {tr("Ctrl+N"), tr("measure another sample: type the code your teacher gave you")},
-        {tr("F1"), tr("this help")},
     };
     QString keyRows;
-    for (const auto &[key, what] : keys)
+    const auto addKeyRow = [&keyRows](const QString &key, const QString &what) {
         keyRows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what.toHtmlEscaped());
+    };
+    for (const auto &[key, what] : controlKeys)
+        addKeyRow(key, what);
+    for (const ShortcutRow &shortcut : kShortcuts)
+        addKeyRow(tr(shortcut.helpKeys), tr(shortcut.helpText));
 
     return QStringLiteral("<h2>%1</h2><p>%2</p>"
                           "<h2>%3</h2><ol><li>%4</li><li>%5</li><li>%6</li><li>%7</li><li>%8</li><li>%9</li></ol>"

@@ -455,14 +455,6 @@
         <translation>die Lupe zeigen oder verbergen (außerhalb der Listen)</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Strg+Plus, Strg+Minus</translation>
-    </message>
-    <message>
-        <source>make everything larger or smaller, for a room</source>
-        <translation>alles größer oder kleiner darstellen, für einen ganzen Raum</translation>
-    </message>
-    <message>
         <source>Ctrl+0</source>
         <translation>Strg+0</translation>
     </message>
@@ -565,6 +557,22 @@
     <message>
         <source>show or hide the loupe, wherever the keyboard is</source>
         <translation>die Lupe zeigen oder verbergen, egal wo der Tastaturfokus steht</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus or Ctrl+Equals</source>
+        <translation>Strg+Plus oder Strg+Gleich</translation>
+    </message>
+    <message>
+        <source>make everything larger, for a room</source>
+        <translation>alles größer darstellen, für einen ganzen Raum</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Strg+Minus</translation>
+    </message>
+    <message>
+        <source>make everything smaller</source>
+        <translation>alles kleiner darstellen</translation>
     </message>
 </context>
 <context>

@@ -455,14 +455,6 @@
         <translation>mostrar u ocultar la lupa (fuera de las listas)</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Más, Ctrl+Menos</translation>
-    </message>
-    <message>
-        <source>make everything larger or smaller, for a room</source>
-        <translation>hacer todo más grande o más pequeño, para un aula</translation>
-    </message>
-    <message>
         <source>Ctrl+0</source>
         <translation>Ctrl+0</translation>
     </message>
@@ -565,6 +557,22 @@
     <message>
         <source>show or hide the loupe, wherever the keyboard is</source>
         <translation>mostrar u ocultar la lupa, esté donde esté el foco del teclado</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus or Ctrl+Equals</source>
+        <translation>Ctrl+Más o Ctrl+Igual</translation>
+    </message>
+    <message>
+        <source>make everything larger, for a room</source>
+        <translation>hacer todo más grande, para un aula</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Menos</translation>
+    </message>
+    <message>
+        <source>make everything smaller</source>
+        <translation>hacer todo más pequeño</translation>
     </message>
 </context>
 <context>

@@ -455,14 +455,6 @@
         <translation>afficher ou masquer la loupe (hors des listes)</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Plus, Ctrl+Moins</translation>
-    </message>
-    <message>
-        <source>make everything larger or smaller, for a room</source>
-        <translation>tout agrandir ou réduire, pour une salle</translation>
-    </message>
-    <message>
         <source>Ctrl+0</source>
         <translation>Ctrl+0</translation>
     </message>
@@ -565,6 +557,22 @@
     <message>
         <source>show or hide the loupe, wherever the keyboard is</source>
         <translation>afficher ou masquer la loupe, où que se trouve le focus du clavier</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus or Ctrl+Equals</source>
+        <translation>Ctrl+Plus ou Ctrl+Égal</translation>
+    </message>
+    <message>
+        <source>make everything larger, for a room</source>
+        <translation>tout agrandir, pour une salle</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Moins</translation>
+    </message>
+    <message>
+        <source>make everything smaller</source>
+        <translation>tout réduire</translation>
     </message>
 </context>
 <context>

@@ -455,14 +455,6 @@
         <translation>लेंस दिखाएँ या छिपाएँ (सूचियों के बाहर)</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+प्लस, Ctrl+माइनस</translation>
-    </message>
-    <message>
-        <source>make everything larger or smaller, for a room</source>
-        <translation>सब कुछ बड़ा या छोटा करें, पूरी कक्षा के लिए</translation>
-    </message>
-    <message>
         <source>Ctrl+0</source>
         <translation>Ctrl+0</translation>
     </message>
@@ -565,6 +557,22 @@
     <message>
         <source>show or hide the loupe, wherever the keyboard is</source>
         <translation>लेंस दिखाएँ या छिपाएँ, कीबोर्ड फ़ोकस कहीं भी हो</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus or Ctrl+Equals</source>
+        <translation>Ctrl+प्लस या Ctrl+बराबर</translation>
+    </message>
+    <message>
+        <source>make everything larger, for a room</source>
+        <translation>सब कुछ बड़ा करें, पूरी कक्षा के लिए</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+माइनस</translation>
+    </message>
+    <message>
+        <source>make everything smaller</source>
+        <translation>सब कुछ छोटा करें</translation>
     </message>
 </context>
 <context>

@@ -455,14 +455,6 @@
         <translation>mostrare o nascondere la lente (fuori dalle liste)</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Più, Ctrl+Meno</translation>
-    </message>
-    <message>
-        <source>make everything larger or smaller, for a room</source>
-        <translation>ingrandire o rimpicciolire tutto, per un’aula</translation>
-    </message>
-    <message>
         <source>Ctrl+0</source>
         <translation>Ctrl+0</translation>
     </message>
@@ -565,6 +557,22 @@
     <message>
         <source>show or hide the loupe, wherever the keyboard is</source>
         <translation>mostrare o nascondere la lente, ovunque sia il focus della tastiera</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus or Ctrl+Equals</source>
+        <translation>Ctrl+Più o Ctrl+Uguale</translation>
+    </message>
+    <message>
+        <source>make everything larger, for a room</source>
+        <translation>ingrandire tutto, per un’aula</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Meno</translation>
+    </message>
+    <message>
+        <source>make everything smaller</source>
+        <translation>rimpicciolire tutto</translation>
     </message>
 </context>
 <context>

@@ -455,14 +455,6 @@
         <translation>pokazanie lub ukrycie lupy (poza listami)</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Plus, Ctrl+Minus</translation>
-    </message>
-    <message>
-        <source>make everything larger or smaller, for a room</source>
-        <translation>powiększenie lub pomniejszenie wszystkiego, dla całej sali</translation>
-    </message>
-    <message>
         <source>Ctrl+0</source>
         <translation>Ctrl+0</translation>
     </message>
@@ -565,6 +557,22 @@
     <message>
         <source>show or hide the loupe, wherever the keyboard is</source>
         <translation>pokazanie lub ukrycie lupy, gdziekolwiek jest fokus klawiatury</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus or Ctrl+Equals</source>
+        <translation>Ctrl+Plus lub Ctrl+Znak równości</translation>
+    </message>
+    <message>
+        <source>make everything larger, for a room</source>
+        <translation>powiększenie wszystkiego, dla całej sali</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Minus</translation>
+    </message>
+    <message>
+        <source>make everything smaller</source>
+        <translation>pomniejszenie wszystkiego</translation>
     </message>
 </context>
 <context>

@@ -455,14 +455,6 @@
         <translation>mostrar ou ocultar a lupa (fora das listas)</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+Mais, Ctrl+Menos</translation>
-    </message>
-    <message>
-        <source>make everything larger or smaller, for a room</source>
-        <translation>aumentar ou diminuir tudo, para uma sala</translation>
-    </message>
-    <message>
         <source>Ctrl+0</source>
         <translation>Ctrl+0</translation>
     </message>
@@ -565,6 +557,22 @@
     <message>
         <source>show or hide the loupe, wherever the keyboard is</source>
         <translation>mostrar ou ocultar a lupa, onde quer que esteja o foco do teclado</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus or Ctrl+Equals</source>
+        <translation>Ctrl+Mais ou Ctrl+Igual</translation>
+    </message>
+    <message>
+        <source>make everything larger, for a room</source>
+        <translation>aumentar tudo, para uma sala</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+Menos</translation>
+    </message>
+    <message>
+        <source>make everything smaller</source>
+        <translation>diminuir tudo</translation>
     </message>
 </context>
 <context>

@@ -455,14 +455,6 @@
         <translation>显示或隐藏放大镜（在列表之外）</translation>
     </message>
     <message>
-        <source>Ctrl+Plus, Ctrl+Minus</source>
-        <translation>Ctrl+加号、Ctrl+减号</translation>
-    </message>
-    <message>
-        <source>make everything larger or smaller, for a room</source>
-        <translation>放大或缩小全部内容，供全教室观看</translation>
-    </message>
-    <message>
         <source>Ctrl+0</source>
         <translation>Ctrl+0</translation>
     </message>
@@ -565,6 +557,22 @@
     <message>
         <source>show or hide the loupe, wherever the keyboard is</source>
         <translation>显示或隐藏放大镜，无论键盘焦点在何处</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus or Ctrl+Equals</source>
+        <translation>Ctrl+加号 或 Ctrl+等号</translation>
+    </message>
+    <message>
+        <source>make everything larger, for a room</source>
+        <translation>放大全部内容，供全教室观看</translation>
+    </message>
+    <message>
+        <source>Ctrl+Minus</source>
+        <translation>Ctrl+减号</translation>
+    </message>
+    <message>
+        <source>make everything smaller</source>
+        <translation>缩小全部内容</translation>
     </message>
 </context>
 <context>
