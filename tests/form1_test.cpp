@@ -146,6 +146,26 @@ private slots:
         QVERIFY(probe.picturesMatchAFreshRedraw());
     }
 
+    void windowsTwoStatesAreThoseOfTheControlTable()
+    {
+        // Every control as its row says: while the window waits for a
+        // prism, and once one is picked.
+        WindowProbe probe;
+        for (bool picked : {false, true}) {
+            if (picked)
+                QVERIFY(probe.pickFromList(probe.combo2(), 0));
+            for (const ControlRow &row : kControls) {
+                if (row.kind == ControlKind::Window)
+                    continue;
+                const QWidget *control = probe.control(QLatin1StringView(row.name));
+                const bool shown = row.shown || (picked && row.shownByPrismPick);
+                const bool enabled = row.enabled || (picked && row.enabledByPrismPick);
+                QVERIFY2(control->isVisibleTo(control->parentWidget()) == shown, row.name);
+                QVERIFY2(control->isEnabledTo(control->parentWidget()) == enabled, row.name);
+            }
+        }
+    }
+
     void focusFollowsTheDesignedOrder()
     {
         WindowProbe probe;

@@ -1,7 +1,8 @@
 // The window's controls as data: one row per control, giving everything that
-// places and describes it. The window is built by walking this table; the
-// tests, the scripts and the benchmark read it too. Adding a control is a row
-// here and its handler in Form1.
+// places and describes it, and how it stands in the window's two states. The
+// window is built by walking this table; the tests, the scripts and the
+// benchmark read it too. Adding a control is a row here and its handler in
+// Form1.
 #pragma once
 
 #include "deviation_scale.h"
@@ -55,6 +56,11 @@ struct ControlRow {
     std::optional<Colour> background = {};
     bool shown = true;   // at start
     bool enabled = true; // at start
+    // The window's second state: what the first prism pick makes shown or
+    // enabled, for the rest of the run (until then the window waits for a
+    // prism). Form1 applies it after that pick's redraw.
+    bool shownByPrismPick = false;
+    bool enabledByPrismPick = false;
     // For a label: the control it names for assistive technology (shown or
     // not, a screen reader announces that control by the label's text).
     const char *names = nullptr;
@@ -97,7 +103,7 @@ inline constexpr ControlRow kControls[] = {
          QT_TRANSLATE_NOOP("Form1", "The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees")},
     {.name = "Command1", .kind = ControlKind::Button, .container = "Frame2", .place = {240, 2400, 2175, 615},
      .typeFace = TypeFace::Window, .focusOrder = 1, .text = QT_TRANSLATE_NOOP("Form1", "RESET"),
-     .enabled = false,
+     .enabled = false, .enabledByPrismPick = true,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Reset"),
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "Turns the prism back to its start position")},
     {.name = "Command2", .kind = ControlKind::Button, .container = "Frame2", .place = {240, 3000, 2175, 615},
@@ -106,7 +112,7 @@ inline constexpr ControlRow kControls[] = {
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "Ends the program")},
     {.name = "Combo1", .kind = ControlKind::List, .container = "Frame2", .place = {0, 3840, 2775, 480},
      .typeFace = TypeFace::Window, .focusOrder = 4, .text = QT_TRANSLATE_NOOP("Form1", "SELECT A LINE"),
-     .entries = kLineEntries, .shown = false,
+     .entries = kLineEntries, .shown = false, .shownByPrismPick = true,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Spectral line"),
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The spectral line whose deviation the scale marks")},
     {.name = "Picture1", .kind = ControlKind::Picture, .container = "Frame1",
@@ -114,8 +120,10 @@ inline constexpr ControlRow kControls[] = {
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Optical bench"),
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The light source, the protractor, the prism, the white "
                                                          "beam and the six coloured rays leaving the prism")},
+    // The strip: the drawing shows it, which a prism pick's redraw has done
+    // by the time the second state is applied.
     {.name = "Picture2", .kind = ControlKind::Picture, .container = "Picture1", .place = {120, 6600, 8175, 855},
-     .background = kStripBackground, .shown = false,
+     .background = kStripBackground, .shown = false, .shownByPrismPick = true,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Deviation scale"),
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "Ten degrees of deviation, marked every 10 minutes of "
                                                          "arc, with a mark in the colour of the selected line at "
@@ -124,13 +132,13 @@ inline constexpr ControlRow kControls[] = {
      .typeFace = TypeFace::Small, .text = "35", .background = kStripBackground,
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The degree at the middle of the deviation scale")},
     {.name = "HScroll1", .kind = ControlKind::ScrollBar, .container = "Frame1", .place = {3000, 7920, 8535, 255},
-     .focusOrder = 2, .enabled = false,
+     .focusOrder = 2, .enabled = false, .enabledByPrismPick = true,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Prism rotation"),
      .accessibleDescription =
          QT_TRANSLATE_NOOP("Form1", "Turns the prism half a degree per step; the start position is in the middle")},
     {.name = "Label3", .kind = ControlKind::Label, .container = "Frame1", .place = {120, 7320, 2775, 855},
      .typeFace = TypeFace::Window, .text = QT_TRANSLATE_NOOP("Form1", "Rotate the prism by using the scrollbar"),
-     .wraps = true, .shown = false},
+     .wraps = true, .shown = false, .shownByPrismPick = true},
     // Shown while the pointer rests on the strip, or after M: at the top of
     // the bench, where no ray ever passes, as wide as the strip.
     {.name = "Loupe", .kind = ControlKind::Picture, .container = "Picture1", .place = {120, 120, 8175, 1080},

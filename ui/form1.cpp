@@ -192,7 +192,6 @@ void Form1::createControls()
     m_picture2 = findChild<PictureBox *>(QStringLiteral("Picture2"));
     m_label2 = findChild<QLabel *>(QStringLiteral("Label2"));
     m_hscroll1 = findChild<RotationScrollBar *>(QStringLiteral("HScroll1"));
-    m_label3 = findChild<QLabel *>(QStringLiteral("Label3"));
     m_loupe = findChild<PictureBox *>(QStringLiteral("Loupe"));
     m_sampleLabel = findChild<QLabel *>(QStringLiteral("SampleLabel"));
     m_picture2->installEventFilter(this);
@@ -309,10 +308,15 @@ void Form1::placeControl(const ControlRow &row, QWidget *control)
         control->setGeometry(LayoutToPixels(row.place, *this, m_zoom));
 }
 
+QWidget *Form1::controlOf(const ControlRow &row)
+{
+    return row.kind == ControlKind::Window ? this : findChild<QWidget *>(QLatin1StringView(row.name));
+}
+
 void Form1::placeControls()
 {
     for (const ControlRow &row : kControls)
-        placeControl(row, row.kind == ControlKind::Window ? this : findChild<QWidget *>(QLatin1StringView(row.name)));
+        placeControl(row, controlOf(row));
 }
 
 void Form1::centreFrame()
@@ -422,11 +426,20 @@ void Form1::Combo2Click()
 {
     ResetPrism();
     Redraw();
-    m_command1->setEnabled(true);
-    m_label3->show();
-    m_hscroll1->setEnabled(true);
+    enterPrismChosenState();
     m_prismChosen = true;
     showOrHideLoupe();
+}
+
+void Form1::enterPrismChosenState()
+{
+    // Again at every pick, which changes nothing after the first.
+    for (const ControlRow &row : kControls) {
+        if (row.shownByPrismPick)
+            controlOf(row)->show();
+        if (row.enabledByPrismPick)
+            controlOf(row)->setEnabled(true);
+    }
 }
 
 void Form1::Combo1Click()
@@ -472,8 +485,6 @@ void Form1::ResetPrism()
     PlaceApexAtStart(m_state, m_picture1->Height());
     // Raises HScroll1's change at once when the position was elsewhere.
     m_hscroll1->setValue(kStartPosition);
-    m_combo1->show();
-    m_combo2->show();
     SelectApexAngle(m_state, m_combo2->ListIndex());
 }
 

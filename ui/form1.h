@@ -8,7 +8,8 @@
 //
 // The window starts waiting for a prism (line list, RESET, the scroll bar and
 // the instruction hidden or disabled, nothing drawn); the first prism picked
-// makes them usable, and it stays so until the program ends.
+// makes them usable, and it stays so until the program ends. What each
+// control is in the two states is in the control table.
 //
 // Beside the designed window: the run's sample code, small under the panel; a
 // reading loupe over the bench that shows the scale around the mark
@@ -83,6 +84,7 @@ private:
     void addShortcuts();
     void carryOut(WindowAction action);
     void placeControl(const ControlRow &row, QWidget *control);
+    QWidget *controlOf(const ControlRow &row);
     void placeControls();
     void centreFrame();
     void setFocusOrder();
@@ -93,6 +95,7 @@ private:
     void HScroll1Change(int position);
     void Command1Click();
     void Command2Click();
+    void enterPrismChosenState();
     void ResetPrism();
     void Redraw();
     void showPendingErrors();
@@ -124,7 +127,6 @@ private:
     PictureBox *m_picture2 = nullptr;
     QLabel *m_label2 = nullptr;
     RotationScrollBar *m_hscroll1 = nullptr;
-    QLabel *m_label3 = nullptr;
     PictureBox *m_loupe = nullptr;
     QLabel *m_sampleLabel = nullptr;
     HelpWindow *m_help = nullptr;
