@@ -151,14 +151,23 @@ private slots:
         // Every control as its row says: while the window waits for a
         // prism, and once one is picked.
         WindowProbe probe;
+        // During the pick's redraw the lists are visible already, and the
+        // rest of the second state is still to come.
+        bool listsBeforeTheRest = false;
+        connect(probe.picture1(), &PictureBox::cleared, this, [&] {
+            listsBeforeTheRest = probe.combo1()->isVisible() && !probe.label3()->isVisible() &&
+                                 !probe.hscroll1()->isEnabled() && !probe.command1()->isEnabled();
+        });
         for (bool picked : {false, true}) {
-            if (picked)
+            if (picked) {
                 QVERIFY(probe.pickFromList(probe.combo2(), 0));
+                QVERIFY(listsBeforeTheRest);
+            }
             for (const ControlRow &row : kControls) {
                 if (row.kind == ControlKind::Window)
                     continue;
                 const QWidget *control = probe.control(QLatin1StringView(row.name));
-                const bool shown = row.shown || (picked && row.shownByPrismPick);
+                const bool shown = row.shown || (picked && (row.shownByPrismReset || row.shownByPrismPick));
                 const bool enabled = row.enabled || (picked && row.enabledByPrismPick);
                 QVERIFY2(control->isVisibleTo(control->parentWidget()) == shown, row.name);
                 QVERIFY2(control->isEnabledTo(control->parentWidget()) == enabled, row.name);

@@ -58,7 +58,10 @@ struct ControlRow {
     bool enabled = true; // at start
     // The window's second state: what the first prism pick makes shown or
     // enabled, for the rest of the run (until then the window waits for a
-    // prism). Form1 applies it after that pick's redraw.
+    // prism). The lists are made visible whenever the prism is put back to
+    // its start (a pick or RESET), before the redraw; the rest after the
+    // pick's redraw.
+    bool shownByPrismReset = false;
     bool shownByPrismPick = false;
     bool enabledByPrismPick = false;
     // For a label: the control it names for assistive technology (shown or
@@ -97,7 +100,7 @@ inline constexpr ControlRow kControls[] = {
      .typeFace = TypeFace::Window, .text = QT_TRANSLATE_NOOP("Form1", "MEASUREMENT: QUORVANE"), .wraps = true},
     {.name = "Combo2", .kind = ControlKind::List, .container = "Frame2", .place = {0, 1680, 2775, 480},
      .typeFace = TypeFace::Window, .focusOrder = 5, .text = QT_TRANSLATE_NOOP("Form1", "SELECT PRISM"),
-     .entries = kPrismEntries,
+     .entries = kPrismEntries, .shownByPrismReset = true,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Prism"),
      .accessibleDescription =
          QT_TRANSLATE_NOOP("Form1", "The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees")},
@@ -112,7 +115,7 @@ inline constexpr ControlRow kControls[] = {
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "Ends the program")},
     {.name = "Combo1", .kind = ControlKind::List, .container = "Frame2", .place = {0, 3840, 2775, 480},
      .typeFace = TypeFace::Window, .focusOrder = 4, .text = QT_TRANSLATE_NOOP("Form1", "SELECT A LINE"),
-     .entries = kLineEntries, .shown = false, .shownByPrismPick = true,
+     .entries = kLineEntries, .shown = false, .shownByPrismReset = true,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Spectral line"),
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The spectral line whose deviation the scale marks")},
     {.name = "Picture1", .kind = ControlKind::Picture, .container = "Frame1",

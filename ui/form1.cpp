@@ -485,6 +485,10 @@ void Form1::ResetPrism()
     PlaceApexAtStart(m_state, m_picture1->Height());
     // Raises HScroll1's change at once when the position was elsewhere.
     m_hscroll1->setValue(kStartPosition);
+    for (const ControlRow &row : kControls) {
+        if (row.shownByPrismReset)
+            controlOf(row)->show();
+    }
     SelectApexAngle(m_state, m_combo2->ListIndex());
 }
 
