@@ -1,36 +1,34 @@
-# Shared by the scripts: the Debian packages the project needs, their
-# installation, the build, and the Debian mirror this machine uses. Sourced,
-# not run.
+# Shared by the scripts: the Debian packages the project needs (from
+# packaging/debian-packages), their installation, the build, and the Debian
+# mirror this machine uses. Sourced, not run.
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Every Debian package that a build, a test or a benchmark needs: this is the
-# one list. scripts/run, scripts/test and scripts/bench install what is
-# missing from it before anything starts; no test installs anything.
-#
-# What every build needs: the compiler and Qt, Qt Linguist's tools for the
-# translations, Qt's own translations, libsodium (found with pkg-config) for
-# the class lists, and the typefaces the window's texts are laid out for
-# (Liberation's widths; Devanagari and Chinese for the Hindi and Chinese
-# translations).
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libgtest-dev libsodium-dev fonts-liberation2 fonts-lohit-deva fonts-wqy-microhei)
-# What the tests need besides: an X server, input events and screenshots for
-# the tests of the real program; a D-Bus session bus, the AT-SPI bus launcher
-# and registry, and the Python AT-SPI client for the accessibility test
-# (procps for its ps); the package tools for the .deb (CPack reads the
-# binary's dependencies with file and dpkg-shlibdeps, lintian checks the
-# result); debootstrap for a clean Debian 12 to install it in.
-TEST_PACKAGES=(xvfb xdotool imagemagick dbus at-spi2-core python3-pyatspi procps
-               file dpkg-dev desktop-file-utils appstream lintian debootstrap)
-# What the benchmarks need besides the tests' packages.
-BENCH_PACKAGES=(libbenchmark-dev libx11-dev python3)
-# What the browser build needs: Debian's emscripten, and dpkg-dev to unpack
-# Debian's qt6-base source, which Qt for WebAssembly is built from (with the
-# host's Qt tools from BUILD_PACKAGES); the typefaces the site ships; and,
-# for its tests and benchmarks, Chromium and Node.js with npm for the
-# browser driver (npm is part of some other distributions' nodejs package).
-WEB_PACKAGES=(emscripten dpkg-dev fonts-liberation2 fonts-lohit-deva fonts-wqy-microhei chromium nodejs)
+# read_packages USE ARRAY: fills the array named ARRAY with the Debian
+# packages that packaging/debian-packages names for this use (build, test,
+# bench, web, observer ...), in the table's order.
+read_packages() {
+    local -n packages=$2
+    local words use
+    packages=()
+    while read -r -a words; do
+        ((${#words[@]})) && [[ ${words[0]} != \#* ]] || continue
+        for use in "${words[@]:1}"; do
+            [[ $use == "$1" ]] && packages+=("${words[0]}")
+        done
+    done <"$ROOT/packaging/debian-packages"
+    ((${#packages[@]})) || { echo "packaging/debian-packages names no package for $1" >&2; return 1; }
+}
+
+# The packages of each kind of work (packaging/debian-packages says what
+# each one is for). scripts/run, scripts/test, scripts/bench and scripts/web
+# install what is missing of them before anything starts.
+read_packages build BUILD_PACKAGES
+read_packages test TEST_PACKAGES
+read_packages bench BENCH_PACKAGES
+read_packages web WEB_PACKAGES
+# npm is part of some other distributions' nodejs package, and Debian's npm
+# would clash with it there.
 command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 
 # Installs the named Debian packages that are not installed yet, and nothing

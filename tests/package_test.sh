@@ -5,12 +5,13 @@
 # desktop entry and the AppStream file speak every language the program is
 # translated into; CPack's
 # .deb holds the same files, depends on the Qt runtime read off the binary and
-# on the fonts the texts are laid out for, and lintian finds nothing wrong
-# with it; its binary, unpacked into a scratch folder, starts, shows its window
+# on the fonts the texts are laid out for, recommends what
+# packaging/debian-packages says, and lintian finds nothing wrong with it; its binary, unpacked into a scratch folder, starts, shows its window
 # and ends through QUIT.
 #
 # Usage: package_test.sh BUILD_FOLDER
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 build=$(realpath "$1")
@@ -90,16 +91,20 @@ echo "== cpack -G DEB"
 deb=$(ls "$scratch"/deb/quorvane_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# The texts are laid out for Liberation's widths: its fonts are a dependency,
-# not a recommendation.
-for runtime in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+# The Qt runtime, as dpkg-shlibdeps reads it off the binary (these names are
+# the point of the check: Debian's Qt 6 libraries), and what
+# packaging/debian-packages names as dependencies (the fonts the texts are laid
+# out for); and its recommendations, no more and no fewer.
+read_packages depends table_depends
+read_packages recommends table_recommends
+for runtime in libqt6core6 libqt6gui6 libqt6widgets6 "${table_depends[@]}"; do
     has_package "$depends" "$runtime" || fail "the package does not depend on $runtime"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Recommends: $recommends"
-for extra in qt6-translations-l10n fonts-lohit-deva fonts-wqy-microhei; do
-    has_package "$recommends" "$extra" || fail "the package does not recommend $extra"
-done
+expected_recommends=$(printf ', %s' "${table_recommends[@]}")
+[[ $recommends == "${expected_recommends#, }" ]] ||
+    fail "the package recommends $recommends, not ${expected_recommends#, } as packaging/debian-packages says"
 dpkg-deb -x "$deb" "$scratch/root"
 expect_files "$scratch/root/usr"
 expect_languages "$scratch/root/usr"
