@@ -109,10 +109,28 @@ dpkg-deb -x "$deb" "$scratch/root"
 expect_files "$scratch/root/usr"
 expect_languages "$scratch/root/usr"
 # A native package's changelog is the Debian changelog: its newest entry is
-# this version.
-changelog_version=$(zcat "$scratch/root/usr/share/doc/quorvane/changelog.gz" | dpkg-parsechangelog -l - -S Version)
-[[ $changelog_version == "$(dpkg-deb -f "$deb" Version)" ]] ||
-    fail "the changelog's newest entry is $changelog_version, the package's version $(dpkg-deb -f "$deb" Version)"
+# this version, and its date the release's, which the manual page and the
+# AppStream release give too.
+changelog=$scratch/root/usr/share/doc/quorvane/changelog.gz
+version=$(dpkg-deb -f "$deb" Version)
+changelog_version=$(zcat "$changelog" | dpkg-parsechangelog -l - -S Version)
+[[ $changelog_version == "$version" ]] ||
+    fail "the changelog's newest entry is $changelog_version, the package's version $version"
+release_date=$(date -u -d "$(zcat "$changelog" | dpkg-parsechangelog -l - -S Date)" +%F)
+zcat "$scratch/root/usr/share/man/man1/quorvane.1.gz" | grep -q "^\.TH QUORVANE 1 $release_date " ||
+    fail "the manual page is not dated $release_date, the changelog's date"
+grep -q "<release version=\"$version\" date=\"$release_date\"/>" \
+    "$scratch/root/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml" ||
+    fail "the AppStream file has no release $version of $release_date, the changelog's date"
+echo "release $version of $release_date"
+
+# The package's one-line description is the desktop entry's comment and the
+# AppStream summary.
+summary=$(dpkg-deb -f "$deb" Description | head -1)
+[[ $(sed -n 's/^Comment=//p' "$scratch/root/usr/share/applications/org.quorvane.Quorvane.desktop") == "$summary" ]] ||
+    fail "the desktop entry's comment is not the package's description: $summary"
+grep -qxF "  <summary>$summary</summary>" "$scratch/root/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml" ||
+    fail "the AppStream summary is not the package's description: $summary"
 
 # The maintainer is this build's setting; a distributor sets their own.
 maintainer=$(dpkg-deb -f "$deb" Maintainer)

@@ -3,12 +3,15 @@
 # window answers without one, refusals say why in one line with status 2,
 # and the window itself, with no display to open, says so in one line with
 # status 1 instead of aborting. The class list and the answer keys come only
-# with the teacher's passphrase, never for a code outside the class.
+# with the teacher's passphrase, never for a code outside the class. The help
+# describes the program in the project's one-line description.
 #
-# Usage: program_command_line_test.sh PROGRAM
+# Usage: program_command_line_test.sh PROGRAM DESCRIPTION
+#   DESCRIPTION  the project's one-line description (CMake's PROJECT_DESCRIPTION)
 set -euo pipefail
 
 program=$(realpath "$1")
+description=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -45,6 +48,9 @@ expect() { # NAME STATUS STDOUT-LINES STDERR-LINES
 run help --help
 expect help 0 - 0
 grep -q -- '--answer-key' "$work/help.out" || fail "the help does not list --answer-key"
+# The program's own text for the translators, a sentence of the description.
+grep -qxF "$description." "$work/help.out" ||
+    fail "the help does not describe the program as \"$description.\": $(sed -n 2p "$work/help.out")"
 
 run version --version
 expect version 0 1 0
