@@ -49,6 +49,13 @@ ensure_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build_languages BUILD_DIR: the languages that the build translates the
+# program into (ui/CMakeLists.txt's QUORVANE_LANGUAGES: de fr ... zh_CN), one
+# a line.
+build_languages() {
+    sed -n 's/^QUORVANE_LANGUAGES:INTERNAL=//p' "$1/CMakeCache.txt" | tr ';' '\n'
+}
+
 # configured_with BUILD_DIR OPTIONS: whether the build folder is configured,
 # and last with these options (as remember_options wrote them).
 configured_with() {

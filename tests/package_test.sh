@@ -31,7 +31,7 @@ expect_files() {
 }
 
 # The program's languages, as the build translates it (de fr ... zh_CN).
-read -r -a languages <<<"$(sed -n 's/^QUORVANE_LANGUAGES:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' ' ')"
+mapfile -t languages < <(build_languages "$build")
 ((${#languages[@]} > 0)) || fail "the build names no languages (QUORVANE_LANGUAGES in $build/CMakeCache.txt)"
 
 # expect_languages ROOT: the desktop entry and the AppStream file under ROOT
