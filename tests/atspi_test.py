@@ -28,6 +28,9 @@ os.environ["DBUS_FATAL_WARNINGS"] = "0"
 import pyatspi
 from gi.repository import Atspi, GLib
 
+# The design's texts and the scroll bar's start, written out on purpose: the
+# test checks what a screen reader meets against the design, not against
+# what the program says of itself.
 PRISMS = ["GLASS    (60°)", "GLASS    (50°)", "GLASS    (40°)"]
 LINES = ["RED", "YELLOW", "GREEN", "BLUE-GREEN", "BLUE", "PURPLE"]
 # What a picture may be announced as.

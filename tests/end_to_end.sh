@@ -3,10 +3,10 @@
 # turns and key presses: Space at the start, pick the 60 degree prism and the
 # GREEN line (the keyboard goes on to the scroll bar, which shows it), turn
 # the prism a step with Right, Ctrl+Right and the wheel over the bench and
-# back, press RESET (the scroll bar keeps the focus), turn the prism 38
-# steps with the right arrow key and read the strip off a screenshot; roll
-# the wheel over the lists (nothing changes), press RESET with Return; then
-# QUIT and check that the program has ended.
+# back, press RESET (the scroll bar keeps the focus), turn the prism near
+# GREEN's minimum deviation with the right arrow key and read the strip off a
+# screenshot; roll the wheel over the lists (nothing changes), press RESET
+# with Return; then QUIT and check that the program has ended.
 #
 # Usage: end_to_end.sh PROGRAM [SCREENSHOT_FOLDER]
 # The folder receives the screenshots and places.txt, where each control
@@ -67,24 +67,27 @@ click $(centre_of Command1)
 screenshot 4-reset
 same_pixels 4-reset 3-green HScroll1 || fail "the scroll bar shows no focus after RESET"
 
-# 38 steps right is position 98, where the 60 degree prism is near the
-# minimum deviation.
-for _ in $(seq 38); do
-    xdotool key Right
-done
+# Step by step with Right from the start to position 98, where the 60 degree
+# prism is near GREEN's minimum deviation.
+turn_to "$near_minimum_position"
 sleep 0.5
-screenshot 5-position-98
+near_minimum=5-position-$near_minimum_position
+screenshot "$near_minimum"
 
 # The strip: grey, with GREEN's mark. At position 98 GREEN deviates between
-# 39.37 (glass offset 0.010) and 40.29 degrees (0.020) on a scale of 36 to 46.
+# 39.37 (glass offset 0.010) and 40.29 degrees (0.020): the design's figures,
+# which the mark is checked against, in the whole columns where the 60 degree
+# prism's strip has them, and a column more on either side.
 read -r _ _ strip_width strip_height <<<"${place[Picture2]}"
-strip_pixels=$(pixels_of 5-position-98 Picture2)
+strip_pixels=$(pixels_of "$near_minimum" Picture2)
 grey=$(grep -c '#C0C0C0' <<<"$strip_pixels" || true)
 ((grey > strip_width * strip_height / 2)) || fail "the strip is not showing ($grey grey pixels)"
 green_columns=$(grep '#00FF00' <<<"$strip_pixels" | cut -d, -f1 | sort -nu || true)
 [[ -n $green_columns ]] || fail "no GREEN mark on the strip"
-band_left=$((strip_width * 337 / 1000 - 1))  # (39.37 - 36) / 10 of the strip
-band_right=$((strip_width * 429 / 1000 + 1)) # (40.29 - 36) / 10
+band_left=$(strip_column 0 39.37)
+band_right=$(strip_column 0 40.29)
+band_left=$((${band_left%.*} - 1))
+band_right=$((${band_right%.*} + 1))
 for column in $green_columns; do
     ((column >= band_left && column <= band_right)) ||
         fail "GREEN mark at strip column $column, outside $band_left..$band_right"
@@ -109,7 +112,7 @@ loupe_shows_green() {
     grep -q '#000000' <<<"$pixels"
 }
 loupe_hidden() { ! grep -q '#C0C0C0' <<<"$(pixels_of "$1" Loupe)"; }
-loupe_hidden 5-position-98 || fail "the loupe shows before it is asked for"
+loupe_hidden "$near_minimum" || fail "the loupe shows before it is asked for"
 xdotool mousemove --sync $(centre_of Picture2)
 sleep 0.5
 screenshot 5a-pointer-on-strip
@@ -136,7 +139,7 @@ xdotool mousemove --sync $(centre_of Label1) # no list drawn as hovered
 sleep 0.3
 screenshot 6-wheel-over-lists
 for control in Picture1 Combo2 Combo1; do
-    same_pixels 6-wheel-over-lists 5-position-98 $control || fail "the wheel over an unfocused list changed $control"
+    same_pixels 6-wheel-over-lists "$near_minimum" $control || fail "the wheel over an unfocused list changed $control"
 done
 
 # Return on the focused RESET resets: back at the start GREEN is reflected
@@ -146,11 +149,12 @@ key Return
 screenshot 7-reset-by-return
 same_pixels 7-reset-by-return 4-reset Picture1 || fail "Return on RESET did not turn the prism back to its start"
 # No GREEN mark on the scale, only the arrow at its right end that points
-# the way to it.
-read -r _ _ strip_width _ <<<"${place[Picture2]}"
+# the way to it: within the scale's last 0.4 degrees, from 45.6 on the 60
+# degree prism's scale that ends at 46 (the design's figures).
 reset_columns=$(pixels_of 7-reset-by-return Picture2 | grep '#00FF00' | cut -d, -f1 | sort -nu || true)
 [[ -n $reset_columns ]] || fail "no arrow to GREEN's mark off the scale after RESET"
-(($(head -1 <<<"$reset_columns") >= strip_width * 96 / 100)) || fail "GREEN is still marked after RESET"
+arrow_from=$(strip_column 0 45.6)
+(($(head -1 <<<"$reset_columns") >= ${arrow_from%.*})) || fail "GREEN is still marked after RESET"
 
 # One zoom step: every control moves to its place at the zoom of 1.1 (read
 # off the window at that zoom), the strip is drawn there, and Ctrl+0 brings

@@ -43,9 +43,7 @@ measure() {
     open_list $(arrow_of Combo1)
     key Down Down Return
     click $(centre_of Command1)
-    for _ in $(seq $((position - 60))); do
-        xdotool key Right
-    done
+    turn_to "$position"
     xdotool mousemove --sync $(centre_of Label1)
     sleep 0.5
     screenshot "$1"
@@ -53,11 +51,10 @@ measure() {
 }
 
 measure first
-read -r _ _ strip_width _ <<<"${place[Picture2]}"
 columns=$(pixels_of first Picture2 | grep '#00FF00' | cut -d, -f1 | sort -nu || true)
 [[ -n $columns ]] || fail "no GREEN mark on the strip"
-# The scale of the 60 degree prism runs from 36 to 46 degrees.
-expected=$(awk -v d="$deviation" -v w="$strip_width" 'BEGIN { printf "%.2f", (d - 36) / 10 * w }')
+# Where the key's minimum stands on the 60 degree prism's strip.
+expected=$(strip_column 0 "$deviation")
 for column in $columns; do
     awk -v c="$column" -v e="$expected" 'BEGIN { exit !(c + 0.5 - e <= 1.5 && e - c - 0.5 <= 1.5) }' ||
         fail "GREEN mark at strip column $column, the key's minimum at $expected"

@@ -67,6 +67,29 @@ place_of() {
     echo "${place[$1]}"
 }
 
+# The window's figures, as the control-places tool gives them once the X
+# server has started: the scroll bar's position at start and after RESET,
+# and strip_column PRISM DEGREES, the strip's column (counted with
+# fractions) at which DEGREES stand with prism PRISM of the list picked (0:
+# the first, 60 degrees).
+start_position() { "$QUORVANE_CONTROL_PLACES" --start-position; }
+strip_column() { "$QUORVANE_CONTROL_PLACES" --prism "$1" --strip-column "$2"; }
+
+# Where the end-to-end test reads the strip and docs/screenshot.png shows
+# the window: a scroll position at which the 60 degree prism is near the
+# GREEN line's minimum deviation (the test's own choice).
+readonly near_minimum_position=98
+
+# turn_to POSITION: turns the prism from its start to POSITION with the Right
+# arrow key, one step a press.
+turn_to() {
+    local start
+    start=$(start_position)
+    for _ in $(seq $(($1 - start))); do
+        xdotool key Right
+    done
+}
+
 # centre_of NAME: the middle of a control, "X Y".
 centre_of() {
     local x y width height

@@ -49,29 +49,41 @@ export async function startBrowser(extraArguments = []) {
     });
 }
 
-// Where each control of the window stands in a page of this size: the
-// window lays itself out on a screen as large as the page, as on the
-// desktop, so the control-places tool gives the places on such a screen.
-export function controlPlaces(tool, width, height) {
+// Runs the control-places tool with these arguments on a screen as large as
+// a page of this size, and gives what it prints: the window lays itself out
+// on such a screen, as on the desktop.
+function askControlPlaces(tool, width, height, args) {
     const folder = mkdtempSync(path.join(tmpdir(), 'quorvane-screen-'));
     try {
         const screen = path.join(folder, 'screen.json');
         writeFileSync(screen, JSON.stringify({
             screens: [{name: 'page', x: 0, y: 0, width, height, logicalDpi: 96, logicalBaseDpi: 96, dpr: 1}],
         }));
-        const text = execFileSync(tool, [], {
+        return execFileSync(tool, args, {
             env: {...process.env, QT_QPA_PLATFORM: `offscreen:configfile=${screen}`},
             encoding: 'utf8',
         });
-        const places = {};
-        for (const line of text.trim().split('\n')) {
-            const [name, x, y, w, h] = line.split(' ');
-            places[name] = {x: +x, y: +y, width: +w, height: +h};
-        }
-        return places;
     } finally {
         rmSync(folder, {recursive: true, force: true});
     }
+}
+
+// Where each control of the window stands in a page of this size.
+export function controlPlaces(tool, width, height) {
+    const places = {};
+    for (const line of askControlPlaces(tool, width, height, []).trim().split('\n')) {
+        const [name, x, y, w, h] = line.split(' ');
+        places[name] = {x: +x, y: +y, width: +w, height: +h};
+    }
+    return places;
+}
+
+// One of the window's figures in a page of this size, as the control-places
+// tool gives it: ['--start-position'], the scroll bar's position at start
+// and after RESET, or ['--prism', N, '--strip-column', DEGREES], the strip's
+// column (with fractions) at which DEGREES stand with prism N picked.
+export function controlFigure(tool, width, height, args) {
+    return Number(askControlPlaces(tool, width, height, args.map(String)));
 }
 
 export function centreOf(place) {

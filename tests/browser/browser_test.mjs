@@ -21,8 +21,8 @@ import {tmpdir} from 'node:os';
 import path from 'node:path';
 
 import {
-    arrowOf, centreOf, columnsOf, controlPlaces, darkPixels, fail, runProgram, samePixels, screenshot,
-    startBrowser, startSite, waitForWindow,
+    arrowOf, centreOf, columnsOf, controlFigure, controlPlaces, darkPixels, fail, runProgram, samePixels,
+    screenshot, startBrowser, startSite, waitForWindow,
 } from './browser_session.mjs';
 
 const [site, program, placesTool, shots = null] = process.argv.slice(2);
@@ -33,6 +33,7 @@ if (shots)
 
 const viewport = {width: 1280, height: 1024};
 const places = controlPlaces(placesTool, viewport.width, viewport.height);
+const figure = (...args) => controlFigure(placesTool, viewport.width, viewport.height, args);
 
 const server = await startSite(site);
 const browser = await startBrowser();
@@ -96,7 +97,7 @@ try {
     await click(page, arrowOf(places.Combo1));
     await press(page, 'Enter'); // the first line: RED
     await click(page, centreOf(places.Command1)); // RESET: the keyboard on the scroll bar
-    await press(page, 'ArrowRight', position - 60);
+    await press(page, 'ArrowRight', position - figure('--start-position'));
     await page.mouse.move(centreOf(places.Label1).x, centreOf(places.Label1).y);
     await page.waitForTimeout(500);
     const measured = await screenshot(page, shots, 'measured');
@@ -104,8 +105,8 @@ try {
     const columns = columnsOf(measured, strip, '#FF0000');
     if (columns.length === 0)
         fail('no RED mark on the strip');
-    // The 60 degree prism's scale runs from 36 to 46 degrees (design figures).
-    const expected = (deviation - 36) / 10 * strip.width;
+    // Where the key's minimum stands on the 60 degree prism's strip.
+    const expected = figure('--prism', 0, '--strip-column', deviation);
     for (const column of columns) {
         if (Math.abs(column + 0.5 - expected) > 1.5)
             fail(`RED mark at strip column ${column}, the key's minimum at ${expected.toFixed(2)}`);

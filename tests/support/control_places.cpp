@@ -3,22 +3,87 @@
 // "NAME X Y WIDTH HEIGHT" in screen pixels, as the program lays itself out on
 // the current display, at the given zoom (1 unless --zoom says otherwise).
 //
-// Usage: control_places [--zoom Z]
+// Asked for one of the window's figures instead, it prints that figure
+// alone, as the program has it, so that no script retypes it:
+//   --start-position   the scroll bar's position at start and after RESET;
+//   --prism N --strip-column DEGREES
+//                      the column of the deviation strip, in screen pixels
+//                      from its left edge and counted with fractions, at
+//                      which DEGREES stand once prism N of the list is picked
+//                      (0: the first), at the given zoom.
+//
+// Usage: control_places [--zoom Z] [--start-position | --prism N --strip-column DEGREES]
 #include "control_table.h"
 #include "form1.h"
+#include "image_columns.h"
+#include "ray_trace.h"
+#include "rotation_scroll_bar.h"
+#include "sample_code.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTextStream>
+
+#include <cstdint>
+
+namespace {
+
+// The glass of the window that the places are read off. The strip's scale
+// is the same for every glass of a prism, so any sample gives its columns.
+constexpr std::uint32_t kSample = 0;
+
+// The scale's first degree with prism of this list index picked.
+int ScaleOriginOf(int prism)
+{
+    quorvane::BenchState bench = quorvane::DesignedBench(quorvane::SampleRandom(kSample));
+    const quorvane::RayTrace trace = quorvane::TraceBench(bench, prism);
+    return quorvane::ScaleOrigin(trace.n[0], bench.ApexAngle);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    const qsizetype zoomAt = arguments.indexOf(QStringLiteral("--zoom"));
-    quorvane::Form1 form([] { return 0u; });
-    if (zoomAt > 0 && zoomAt + 1 < arguments.size())
-        form.setZoom(arguments[zoomAt + 1].toDouble());
+    QCommandLineParser parser;
+    const QCommandLineOption zoomOption(QStringLiteral("zoom"), QStringLiteral("The window's zoom."),
+                                        QStringLiteral("Z"));
+    const QCommandLineOption startPositionOption(QStringLiteral("start-position"),
+                                                 QStringLiteral("Print the scroll bar's start position."));
+    const QCommandLineOption prismOption(QStringLiteral("prism"), QStringLiteral("The prism picked, by list index."),
+                                         QStringLiteral("N"));
+    const QCommandLineOption stripColumnOption(
+        QStringLiteral("strip-column"), QStringLiteral("Print the strip's column at which these degrees stand."),
+        QStringLiteral("DEGREES"));
+    parser.addOptions({zoomOption, startPositionOption, prismOption, stripColumnOption});
+    parser.process(app);
+
     QTextStream out(stdout);
+    if (parser.isSet(startPositionOption)) {
+        out << quorvane::RotationScrollBar::kStartPosition << '\n';
+        return 0;
+    }
+
+    quorvane::Form1 form([] { return kSample; });
+    if (parser.isSet(zoomOption))
+        form.setZoom(parser.value(zoomOption).toDouble());
+
+    if (parser.isSet(stripColumnOption)) {
+        bool isPrism = false;
+        bool isDegrees = false;
+        const int prism = parser.value(prismOption).toInt(&isPrism);
+        const double degrees = parser.value(stripColumnOption).toDouble(&isDegrees);
+        if (!isPrism || prism < 0 || prism >= quorvane::kPrismCount || !isDegrees) {
+            QTextStream(stderr) << "control_places: --strip-column needs a number of degrees and --prism 0 to "
+                                << quorvane::kPrismCount - 1 << '\n';
+            return 2;
+        }
+        const int stripWidth = form.findChild<QWidget *>(QStringLiteral("Picture2"))->width();
+        out << QString::number(quorvane::testing::StripColumn(degrees, ScaleOriginOf(prism), stripWidth), 'f', 2)
+            << '\n';
+        return 0;
+    }
+
     for (const quorvane::ControlRow &row : quorvane::kControls) {
         const auto *control = row.kind == quorvane::ControlKind::Window
                                   ? &form
