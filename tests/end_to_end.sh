@@ -80,9 +80,9 @@ screenshot "$near_minimum"
 # prism's strip has them, and a column more on either side.
 read -r _ _ strip_width strip_height <<<"${place[Picture2]}"
 strip_pixels=$(pixels_of "$near_minimum" Picture2)
-grey=$(grep -c '#C0C0C0' <<<"$strip_pixels" || true)
+grey=$(grep -c "${colour[strip]}" <<<"$strip_pixels" || true)
 ((grey > strip_width * strip_height / 2)) || fail "the strip is not showing ($grey grey pixels)"
-green_columns=$(grep '#00FF00' <<<"$strip_pixels" | cut -d, -f1 | sort -nu || true)
+green_columns=$(grep "${colour[GREEN]}" <<<"$strip_pixels" | cut -d, -f1 | sort -nu || true)
 [[ -n $green_columns ]] || fail "no GREEN mark on the strip"
 band_left=$(strip_column 0 39.37)
 band_right=$(strip_column 0 40.29)
@@ -92,7 +92,10 @@ for column in $green_columns; do
     ((column >= band_left && column <= band_right)) ||
         fail "GREEN mark at strip column $column, outside $band_left..$band_right"
 done
-other_marks=$(grep -c -E '#FF0000|#FFFF00|#0078FF|#0000FF|#C832FF' <<<"$strip_pixels" || true)
+other_colours=$(for line in "${!colour[@]}"; do
+    [[ $line == strip || $line == GREEN ]] || echo "${colour[$line]}"
+done | paste -sd '|')
+other_marks=$(grep -c -E "$other_colours" <<<"$strip_pixels" || true)
 ((other_marks == 0)) || fail "another line's mark is on the strip"
 echo "GREEN mark at strip columns" $green_columns "(band $band_left..$band_right)"
 
@@ -103,15 +106,15 @@ loupe_shows_green() {
     local pixels columns column x width
     pixels=$(pixels_of "$1" Loupe)
     read -r x _ width _ <<<"${place[Loupe]}"
-    (($(grep -c '#C0C0C0' <<<"$pixels") > 0)) || return 1
-    columns=$(grep '#00FF00' <<<"$pixels" | cut -d, -f1 | sort -nu)
+    (($(grep -c "${colour[strip]}" <<<"$pixels") > 0)) || return 1
+    columns=$(grep "${colour[GREEN]}" <<<"$pixels" | cut -d, -f1 | sort -nu)
     [[ -n $columns ]] || return 1
     for column in $columns; do
         ((column >= width / 2 - 2 && column <= width / 2 + 2)) || return 1
     done
     grep -q '#000000' <<<"$pixels"
 }
-loupe_hidden() { ! grep -q '#C0C0C0' <<<"$(pixels_of "$1" Loupe)"; }
+loupe_hidden() { ! grep -q "${colour[strip]}" <<<"$(pixels_of "$1" Loupe)"; }
 loupe_hidden "$near_minimum" || fail "the loupe shows before it is asked for"
 xdotool mousemove --sync $(centre_of Picture2)
 sleep 0.5
@@ -151,7 +154,7 @@ same_pixels 7-reset-by-return 4-reset Picture1 || fail "Return on RESET did not 
 # No GREEN mark on the scale, only the arrow at its right end that points
 # the way to it: within the scale's last 0.4 degrees, from 45.6 on the 60
 # degree prism's scale that ends at 46 (the design's figures).
-reset_columns=$(pixels_of 7-reset-by-return Picture2 | grep '#00FF00' | cut -d, -f1 | sort -nu || true)
+reset_columns=$(pixels_of 7-reset-by-return Picture2 | grep "${colour[GREEN]}" | cut -d, -f1 | sort -nu || true)
 [[ -n $reset_columns ]] || fail "no arrow to GREEN's mark off the scale after RESET"
 arrow_from=$(strip_column 0 45.6)
 (($(head -1 <<<"$reset_columns") >= ${arrow_from%.*})) || fail "GREEN is still marked after RESET"
@@ -166,7 +169,7 @@ read_control_places --zoom 1.1
 read -r _ _ zoomed_width zoomed_height <<<"${place[Picture2]}"
 ((zoomed_width > strip_width && zoomed_height > strip_height)) || fail "Ctrl+Plus did not zoom the strip"
 zoomed_strip=$(pixels_of 8-zoom-in Picture2)
-(($(grep -c '#C0C0C0' <<<"$zoomed_strip") > zoomed_width * zoomed_height / 2)) ||
+(($(grep -c "${colour[strip]}" <<<"$zoomed_strip") > zoomed_width * zoomed_height / 2)) ||
     fail "the zoomed strip is not at its zoomed place"
 key ctrl+0
 read_control_places

@@ -51,7 +51,7 @@ measure() {
 }
 
 measure first
-columns=$(pixels_of first Picture2 | grep '#00FF00' | cut -d, -f1 | sort -nu || true)
+columns=$(pixels_of first Picture2 | grep "${colour[GREEN]}" | cut -d, -f1 | sort -nu || true)
 [[ -n $columns ]] || fail "no GREEN mark on the strip"
 # Where the key's minimum stands on the 60 degree prism's strip.
 expected=$(strip_column 0 "$deviation")

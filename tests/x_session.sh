@@ -34,6 +34,7 @@ start_xvfb() {
     echo "Xvfb on $DISPLAY"
     if [[ -n ${QUORVANE_CONTROL_PLACES:-} ]]; then
         read_control_places
+        read_colours
     fi
 }
 
@@ -59,6 +60,19 @@ read_control_places() {
         place[$name]="$x $y $width $height"
     done < <("$QUORVANE_CONTROL_PLACES" "$@")
     [[ -n ${place[Form1]:-} ]] || fail "the control-places tool printed no places"
+}
+
+# The colours that the strip and its marks are found by in a screenshot,
+# "#RRGGBB" as ImageMagick writes them: read from the control-places tool
+# with the places, into colour[strip] and colour[LINE] for each spectral
+# line's mark (colour[GREEN]).
+declare -A colour
+read_colours() {
+    local name hex
+    while read -r name hex; do
+        colour[$name]=$hex
+    done < <("$QUORVANE_CONTROL_PLACES" --colours)
+    [[ -n ${colour[strip]:-} ]] || fail "the control-places tool printed no colours"
 }
 
 # place_of NAME: a control's place, "X Y WIDTH HEIGHT".

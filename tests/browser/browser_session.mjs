@@ -78,6 +78,13 @@ export function controlPlaces(tool, width, height) {
     return places;
 }
 
+// The colours that the strip and its marks are found by in a screenshot, by
+// name: strip, and each spectral line's mark (RED, ...).
+export function controlColours(tool, width, height) {
+    const lines = askControlPlaces(tool, width, height, ['--colours']).trim().split('\n');
+    return Object.fromEntries(lines.map(line => line.split(' ')));
+}
+
 // One of the window's figures in a page of this size, as the control-places
 // tool gives it: ['--start-position'], the scroll bar's position at start
 // and after RESET, or ['--prism', N, '--strip-column', DEGREES], the strip's

@@ -21,8 +21,8 @@ import {tmpdir} from 'node:os';
 import path from 'node:path';
 
 import {
-    arrowOf, centreOf, columnsOf, controlFigure, controlPlaces, darkPixels, fail, runProgram, samePixels,
-    screenshot, startBrowser, startSite, waitForWindow,
+    arrowOf, centreOf, columnsOf, controlColours, controlFigure, controlPlaces, darkPixels, fail, runProgram,
+    samePixels, screenshot, startBrowser, startSite, waitForWindow,
 } from './browser_session.mjs';
 
 const [site, program, placesTool, shots = null] = process.argv.slice(2);
@@ -34,6 +34,7 @@ if (shots)
 const viewport = {width: 1280, height: 1024};
 const places = controlPlaces(placesTool, viewport.width, viewport.height);
 const figure = (...args) => controlFigure(placesTool, viewport.width, viewport.height, args);
+const colours = controlColours(placesTool, viewport.width, viewport.height);
 
 const server = await startSite(site);
 const browser = await startBrowser();
@@ -102,7 +103,7 @@ try {
     await page.waitForTimeout(500);
     const measured = await screenshot(page, shots, 'measured');
     const strip = places.Picture2;
-    const columns = columnsOf(measured, strip, '#FF0000');
+    const columns = columnsOf(measured, strip, colours.RED);
     if (columns.length === 0)
         fail('no RED mark on the strip');
     // Where the key's minimum stands on the 60 degree prism's strip.
@@ -121,7 +122,7 @@ try {
     const resized = await screenshot(page, shots, 'resized');
     if (darkPixels(resized, largerPlaces.Label1) < 50)
         fail('after the resize the title is not where the centred frame puts it');
-    if (columnsOf(resized, largerPlaces.Picture2, '#FF0000').length === 0)
+    if (columnsOf(resized, largerPlaces.Picture2, colours.RED).length === 0)
         fail('after the resize the strip shows no RED mark');
     ok('the frame follows a resized browser window');
     await page.setViewportSize(viewport);

@@ -6,16 +6,22 @@
 // Asked for one of the window's figures instead, it prints that figure
 // alone, as the program has it, so that no script retypes it:
 //   --start-position   the scroll bar's position at start and after RESET;
+//   --colours          the colours that the strip and its marks are found by
+//                      in a screenshot, "#RRGGBB": a line "strip COLOUR",
+//                      then "LINE COLOUR" for each spectral line's mark,
+//                      RED first;
 //   --prism N --strip-column DEGREES
 //                      the column of the deviation strip, in screen pixels
 //                      from its left edge and counted with fractions, at
 //                      which DEGREES stand once prism N of the list is picked
 //                      (0: the first), at the given zoom.
 //
-// Usage: control_places [--zoom Z] [--start-position | --prism N --strip-column DEGREES]
+// Usage: control_places [--zoom Z]
+//                       [--start-position | --colours | --prism N --strip-column DEGREES]
 #include "control_table.h"
 #include "form1.h"
 #include "image_columns.h"
+#include "picture_box.h"
 #include "ray_trace.h"
 #include "rotation_scroll_bar.h"
 #include "sample_code.h"
@@ -40,6 +46,11 @@ int ScaleOriginOf(int prism)
     return quorvane::ScaleOrigin(trace.n[0], bench.ApexAngle);
 }
 
+QString Hex(quorvane::Colour colour)
+{
+    return quorvane::ToQColor(colour).name().toUpper();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,17 +61,25 @@ int main(int argc, char *argv[])
                                         QStringLiteral("Z"));
     const QCommandLineOption startPositionOption(QStringLiteral("start-position"),
                                                  QStringLiteral("Print the scroll bar's start position."));
+    const QCommandLineOption coloursOption(QStringLiteral("colours"),
+                                           QStringLiteral("Print the colours of the strip and of its marks."));
     const QCommandLineOption prismOption(QStringLiteral("prism"), QStringLiteral("The prism picked, by list index."),
                                          QStringLiteral("N"));
     const QCommandLineOption stripColumnOption(
         QStringLiteral("strip-column"), QStringLiteral("Print the strip's column at which these degrees stand."),
         QStringLiteral("DEGREES"));
-    parser.addOptions({zoomOption, startPositionOption, prismOption, stripColumnOption});
+    parser.addOptions({zoomOption, startPositionOption, coloursOption, prismOption, stripColumnOption});
     parser.process(app);
 
     QTextStream out(stdout);
     if (parser.isSet(startPositionOption)) {
         out << quorvane::RotationScrollBar::kStartPosition << '\n';
+        return 0;
+    }
+    if (parser.isSet(coloursOption)) {
+        out << "strip " << Hex(quorvane::kStripBackground) << '\n';
+        for (int line = 0; line < quorvane::kLineCount; ++line)
+            out << quorvane::kLineEntries[line] << ' ' << Hex(quorvane::kMarkerColours[line]) << '\n';
         return 0;
     }
 
