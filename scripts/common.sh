@@ -12,7 +12,7 @@ read_packages() {
     local words use
     packages=()
     while read -r -a words; do
-        ((${#words[@]})) && [[ ${words[0]} != \#* ]] || continue
+        [[ ${#words[@]} -gt 0 && ${words[0]} != \#* ]] || continue
         for use in "${words[@]:1}"; do
             [[ $use == "$1" ]] && packages+=("${words[0]}")
         done
