@@ -4,7 +4,8 @@
 # and the window itself, with no display to open, says so in one line with
 # status 1 instead of aborting. The class list and the answer keys come only
 # with the teacher's passphrase, never for a code outside the class. The help
-# describes the program in the project's one-line description.
+# describes the program in the project's one-line description. The window in
+# Hindi or Chinese writes nothing on the terminal.
 #
 # Usage: program_command_line_test.sh PROGRAM DESCRIPTION
 #   DESCRIPTION  the project's one-line description (CMake's PROJECT_DESCRIPTION)
@@ -142,4 +143,18 @@ grep -q 'Passphrase of the class:' "$work/terminal.out" || fail "no question for
 grep -q "$first" "$work/terminal.out" || fail "the typed passphrase gave no class list: $(cat "$work/terminal.out")"
 grep -q 'horse' "$work/terminal.out" && fail "the passphrase showed on the terminal"
 echo "ok: the passphrase is asked on the terminal without showing it"
+
+# The window, on a screen of its own (offscreen), in the languages whose
+# texts need the machine's Devanagari or Chinese typeface beside Liberation
+# Sans, says nothing on the terminal while it starts and stands.
+mkdir -m 700 "$work/runtime"
+for language in hi_IN zh_CN; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+        LANG="$language.UTF-8" LANGUAGE="${language%_IN}" timeout 3 "$program" --sample K7Q-2M3 \
+        </dev/null >"$work/window-$language.out" 2>"$work/window-$language.err" || status=$?
+    [[ $status == 124 ]] || fail "the window in $language ended by itself with status $status"
+    [[ ! -s "$work/window-$language.err" ]] || fail "the window in $language wrote: $(cat "$work/window-$language.err")"
+done
+echo "ok: the window in Hindi and in Chinese writes nothing on the terminal"
 echo PASS

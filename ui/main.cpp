@@ -18,10 +18,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #ifdef Q_OS_WASM
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #endif
 
 #include <cstdio>
@@ -216,6 +216,25 @@ void PassOnHeldMessages(QtMessageHandler handler)
     heldMessages.clear();
 }
 
+// Whether the machine has a typeface for Devanagari, which Liberation Sans,
+// the typeface the texts are laid out for, lacks.
+bool devanagariInstalled = false;
+QtMessageHandler passOnMessage = nullptr;
+
+// Qt 6.4 writes a note on the terminal whenever it finds that the requested
+// typeface cannot shape a text's script, just before it takes the machine's
+// typeface for that script: every Hindi text does so with Liberation Sans.
+// With a Devanagari typeface installed the texts show as they should, so
+// that note is left out; without one it stays, as it tells why they do not.
+void LeaveOutNotesOfFallbackTypefaces(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    static const QString devanagariInLiberationSans =
+        QStringLiteral("OpenType support missing for \"Liberation Sans\", script %1").arg(QChar::Script_Devanagari);
+    if (type == QtWarningMsg && devanagariInstalled && text.trimmed() == devanagariInLiberationSans)
+        return;
+    passOnMessage(type, context, text);
+}
+
 // Shows a window with its sample in place of the one shown. Another sample
 // chosen in it starts in a new window, as at start-up, at the same zoom.
 void ShowWindow(std::unique_ptr<quorvane::Form1> &window, const std::function<std::uint32_t()> &drawSample,
@@ -269,6 +288,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     qInstallMessageHandler(usual);
     PassOnHeldMessages(usual);
+    devanagariInstalled = !QFontDatabase::families(QFontDatabase::Devanagari).isEmpty();
+    passOnMessage = qInstallMessageHandler(LeaveOutNotesOfFallbackTypefaces);
     NameTheProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     quorvane::InstallTranslations(application);
