@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 namespace quorvane {
 
@@ -61,7 +60,7 @@ void DrawMarker(DrawingSurface &surface, const std::array<double, kLineCount> &D
         surface.Line(deviation, -10, deviation, 10, kMarkerOutline);
         surface.DrawWidth(1);
     }
-    surface.Line(deviation, -10, deviation, 10, kMarkerColours[selectedLine]);
+    surface.Line(deviation, -10, deviation, 10, kLines[selectedLine].markerColour);
 }
 
 // While the selected line's mark lies off the scale, an arrow in its colour
@@ -86,7 +85,7 @@ void DrawWayToTheMark(DrawingSurface &surface, int origin, const std::array<doub
     for (int k = 0; k <= kStrokes; ++k) {
         const float x = static_cast<float>(base + (tip - base) * k / kStrokes);
         const float half = kHalfHeight * (1 - static_cast<float>(k) / kStrokes);
-        surface.Line(x, -half, x, half, kMarkerColours[selectedLine]);
+        surface.Line(x, -half, x, half, kLines[selectedLine].markerColour);
     }
 }
 
@@ -102,7 +101,7 @@ void DrawDeviationScale(const ScaleStrip &strip, const std::array<double, kLineC
     surface.Scale(origin, 10, right, -10);
     surface.Line(origin, 0, right, 0, kAxisColour);
     surface.Visible(true);
-    strip.setLabel(std::to_string(origin + kDegrees / 2));
+    strip.setLabel(ScaleLabel(origin));
     DrawGraduation(surface, origin, origin, right, kStripLook);
     DrawMarker(surface, D, selectedLine, kStripLook);
     DrawWayToTheMark(surface, origin, D, selectedLine);
@@ -110,6 +109,11 @@ void DrawDeviationScale(const ScaleStrip &strip, const std::array<double, kLineC
 
     if (strip.loupe)
         DrawLoupe(*strip.loupe, origin, D, selectedLine);
+}
+
+std::string ScaleLabel(int origin)
+{
+    return std::to_string(origin + kDegrees / 2);
 }
 
 void DrawLoupe(DrawingSurface &loupe, int origin, const std::array<double, kLineCount> &D, int selectedLine)

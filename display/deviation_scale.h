@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace quorvane {
@@ -32,25 +33,19 @@ struct ScaleStrip {
 // four times larger on a loupe as wide as the strip.
 inline constexpr double kLoupeSpan = 2.5;
 
-// The marker colour of each spectral line. Its purple is lighter than the
-// purple of the rays on the bench.
-inline constexpr std::array<Colour, kLineCount> kMarkerColours = {{
-    {255, 0, 0},     // RED
-    {255, 255, 0},   // YELLOW
-    {0, 255, 0},     // GREEN
-    {0, 120, 255},   // BLUE-GREEN
-    {0, 0, 255},     // BLUE
-    {200, 50, 255},  // PURPLE
-}};
-
 // Redraws the strip for the deviations D (degrees), the red index and the apex
 // angle (radians), marks D[selectedLine] and shows the strip. A selected line
-// outside 0..5 draws no mark; a deviation off the scale is clipped away, and
-// an arrow in its colour at that end of the strip points the way to it.
-// Then redraws the loupe, if there is one. The drawings are complete
-// (refreshed) when it returns.
+// that is none of kLines draws no mark; a deviation off the scale is clipped
+// away, and an arrow in its colour at that end of the strip points the way to
+// it. Sets the label to ScaleLabel of the scale's origin. Then redraws the
+// loupe, if there is one. The drawings are complete (refreshed) when it
+// returns.
 void DrawDeviationScale(const ScaleStrip &strip, const std::array<double, kLineCount> &D,
                         double redIndex, double apexAngleRadians, int selectedLine);
+
+// The strip's only number, for the scale that begins at origin: its middle
+// degree.
+std::string ScaleLabel(int origin);
 
 // The reading loupe: kLoupeSpan degrees of the scale that begins at origin,
 // centred on the mark of the selected line as far as the scale's ten degrees

@@ -7,17 +7,11 @@
 // to Refresh.
 #pragma once
 
-#include <cstdint>
+#include "colour.h"
+
 #include <string_view>
 
 namespace quorvane {
-
-struct Colour {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    friend bool operator==(const Colour &, const Colour &) = default;
-};
 
 enum class PenStyle { Solid = 0, Dotted = 2 };
 

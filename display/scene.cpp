@@ -97,7 +97,7 @@ void DrawSpectralRay(DrawingSurface &bench, int k, double x1, double y1, double 
 {
     if (k < 0 || k >= kLineCount)
         return;
-    Segment(bench, x1, y1, x2, y2, kRayColours[k]);
+    Segment(bench, x1, y1, x2, y2, kLines[k].rayColour);
 }
 
 void RedrawScene(BenchState &state, int prismSelection, DrawingSurface &bench, const ScaleStrip &strip)

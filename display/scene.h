@@ -1,5 +1,5 @@
 // The optical bench picture: light source, protractor dial, prism, white beam
-// and the six coloured rays, followed by the deviation scale.
+// and the coloured rays of the spectral lines, followed by the deviation scale.
 //
 // Every redraw rebuilds both pictures from nothing: the ray trace runs its
 // construction step by step and the bench is drawn as each step is done, and
@@ -13,29 +13,17 @@
 #include "drawing_surface.h"
 #include "ray_trace.h"
 
-#include <array>
-
 namespace quorvane {
 
 // The bench picture's background.
 inline constexpr Colour kBenchBackground{0, 0, 0};
 
-// The ray colour of each spectral line.
-inline constexpr std::array<Colour, kLineCount> kRayColours = {{
-    {255, 0, 0},     // RED
-    {255, 255, 0},   // YELLOW
-    {0, 255, 0},     // GREEN
-    {0, 120, 255},   // BLUE-GREEN
-    {0, 0, 255},     // BLUE
-    {100, 50, 255},  // PURPLE
-}};
-
 // Draws the bench on `bench` for the prism list's selection (-1: nothing
 // selected), then the scale on `strip`.
 void RedrawScene(BenchState &state, int prismSelection, DrawingSurface &bench, const ScaleStrip &strip);
 
-// One segment in the colour of spectral line k, with the current pen; any
-// other k draws nothing.
+// One segment in the ray colour of spectral line k, with the current pen;
+// any other k draws nothing.
 void DrawSpectralRay(DrawingSurface &bench, int k, double x1, double y1, double x2, double y2);
 
 } // namespace quorvane

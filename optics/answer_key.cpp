@@ -30,22 +30,22 @@ AnswerKey WorkOutAnswerKey(std::uint32_t sample)
     for (int prism = 0; prism < kPrismCount; ++prism) {
         auto &minima = key.minima[prism];
         int origin = 0;
-        for (int position = 0; position <= 120; ++position) {
+        for (int position = kFirstScrollPosition; position <= kLastScrollPosition; ++position) {
             BenchState state = DesignedBench(r);
             RotateToScrollPosition(state, position);
             const RayTrace trace = TraceBench(state, prism);
-            if (position == 0) {
+            if (position == kFirstScrollPosition) {
                 key.indices = trace.n;
                 origin = ScaleOrigin(trace.n[0], state.ApexAngle);
             }
             for (int k = 0; k < kLineCount; ++k) {
-                if (position == 0 || trace.D[k] < minima[k].deviation)
+                if (position == kFirstScrollPosition || trace.D[k] < minima[k].deviation)
                     minima[k] = {trace.D[k], position};
             }
         }
         for (LineMinimum &minimum : minima) {
             minimum.onScale = minimum.deviation >= origin && minimum.deviation <= origin + 10;
-            minimum.indexFromMinimum = IndexFromMinimum(kApexDegrees[prism], minimum.deviation);
+            minimum.indexFromMinimum = IndexFromMinimum(kPrisms[prism].apexDegrees, minimum.deviation);
         }
     }
     return key;

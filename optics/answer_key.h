@@ -1,10 +1,10 @@
 // The answer key of a sample: what a student who measures well finds with
 // each prism and line, worked out by the same ray trace as the window's.
 //
-// For every prism and spectral line the scroll bar's positions 0 to 120 are
-// traced on the designed bench; the smallest deviation is the minimum that
-// the mark stops and turns back at (where two positions give the same, the
-// first). From it and the apex angle the minimum-deviation formula
+// For every prism and spectral line the scroll bar's positions, first to
+// last, are traced on the designed bench; the smallest deviation is the
+// minimum that the mark stops and turns back at (where two positions give
+// the same, the first). From it and the apex angle the minimum-deviation formula
 // n = sin((A + D) / 2) / sin(A / 2) gives the index a student works out,
 // beside the glass's true index. Because the prism turns in half-degree
 // steps, the smallest deviation found can lie a little above the true
@@ -18,9 +18,6 @@
 
 namespace quorvane {
 
-// The apex angles of the prisms, in the order of the prism list.
-inline constexpr std::array<int, kPrismCount> kApexDegrees = {60, 50, 40};
-
 struct LineMinimum {
     double deviation = 0;       // the smallest deviation, degrees
     int position = 0;           // the scroll position where it occurs
@@ -31,7 +28,7 @@ struct LineMinimum {
 struct AnswerKey {
     std::uint32_t sample = 0;
     std::array<double, kLineCount> indices{}; // the glass's true index of each line
-    // By prism (60, 50, 40 degrees), then by line (RED to PURPLE).
+    // By prism, then by line, in the order of kPrisms and kLines.
     std::array<std::array<LineMinimum, kLineCount>, kPrismCount> minima{};
 };
 

@@ -1,6 +1,7 @@
 #include "bench_state.h"
 
 #include "angle_helpers.h"
+#include "prisms_and_lines.h"
 
 namespace quorvane {
 
@@ -27,10 +28,9 @@ void PlaceApexAtStart(BenchState &state, double benchHeight)
 
 void SelectApexAngle(BenchState &state, int prismIndex)
 {
-    static constexpr double kApexDegrees[] = {60, 50, 40};
-    if (prismIndex < 0 || prismIndex > 2)
+    if (prismIndex < 0 || prismIndex >= kPrismCount)
         return;
-    state.ApexAngle = kApexDegrees[prismIndex];
+    state.ApexAngle = kPrisms[prismIndex].apexDegrees;
     state.ChosenApexDegrees = state.ApexAngle;
 }
 
@@ -39,7 +39,7 @@ void RotateToScrollPosition(BenchState &state, int position)
     state.ApexX = state.PivotX;
     state.ApexY = state.ApexDistance + state.PivotY;
     // The difference is taken in whole steps, the halving in floating point.
-    const int steps = 60 - position;
+    const int steps = kStartScrollPosition - position;
     RotatePoint(state.PivotX, state.PivotY, state.ApexX, state.ApexY, steps / 2.0);
 }
 

@@ -48,16 +48,23 @@ void InitBenchSize(BenchState &state, double width, double height);
 void InitGlass(BenchState &state, double r);
 
 // Puts the pivot at the origin and the apex straight above it. benchHeight is
-// the bench picture's outer height in layout units (7695 as designed).
+// the bench picture's outer height in layout units (kBenchHeight as designed).
 void PlaceApexAtStart(BenchState &state, double benchHeight);
 
-// Prism list index 0, 1, 2 gives an apex angle of 60, 50, 40 degrees; any
-// other index (-1: nothing selected) leaves the apex angle as it is.
+// Prism list index i gives the apex angle of kPrisms[i]; any other index
+// (-1: nothing selected) leaves the apex angle as it is.
 void SelectApexAngle(BenchState &state, int prismIndex);
 
+// The scroll bar's positions, first to last, and the start in the middle,
+// where the apex stands straight above the pivot.
+inline constexpr int kFirstScrollPosition = 0;
+inline constexpr int kStartScrollPosition = 60;
+inline constexpr int kLastScrollPosition = 120;
+
 // Rebuilds the apex from its start position and turns it about the pivot by
-// (60 - position) / 2 degrees: 60 is the start, each step half a degree,
-// 0 is 30 degrees counterclockwise and 120 is 30 degrees clockwise.
+// (kStartScrollPosition - position) / 2 degrees: half a degree a step,
+// counterclockwise below the start and clockwise above it (30 degrees either
+// way at the first and the last position).
 void RotateToScrollPosition(BenchState &state, int position);
 
 // The spectral line whose deviation the scale marks.

@@ -13,11 +13,9 @@ double ToRadians(double degrees) { return degrees * kPi / 180; }
 
 void BuildIndexTable(const BenchState &state, RayTrace &trace)
 {
-    static constexpr double kStepAbovePreviousLine[kLineCount] = {
-        0, 0.007, 0.008, 0.012, 0.013, 0.008};
     trace.n[0] = state.GlassOffset + 1.5;
     for (int k = 1; k < kLineCount; ++k)
-        trace.n[k] = kStepAbovePreviousLine[k] + trace.n[k - 1];
+        trace.n[k] = kLines[k].indexStep + trace.n[k - 1];
 }
 
 void FindSourcePoint(const BenchState &state, RayTrace &trace)

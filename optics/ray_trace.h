@@ -3,7 +3,7 @@
 // A glass prism with an isosceles cross-section stands at the bench's centre.
 // A horizontal white beam leaves the light source at (x0, 0) in direction
 // (1, 0), enters the prism through the entry face (apex to Base1), and each of
-// the six spectral lines is refracted by Snell's law into the glass
+// the spectral lines (kLines) is refracted by Snell's law into the glass
 // (sin i1 = n sin r1, from air of index 1), meets the exit face (apex to Base2)
 // at r2 = A - r1, and leaves into air at e with sin e = n sin r2. Its deviation
 // is D = e + i1 - A, in degrees.
@@ -13,23 +13,18 @@
 // direction, and D keeps the same formula.
 //
 // Angles are radians inside the trace and degrees where a person reads them;
-// every conversion uses kPi (3.14159). A failed helper (Asin, Acos,
+// every conversion uses kPi. A failed helper (Asin, Acos,
 // IntersectLines) reports through ShowErrorBox and the trace goes on with 0 or
 // with the point left unchanged.
 #pragma once
 
 #include "bench_state.h"
+#include "prisms_and_lines.h"
 
 #include <array>
 #include <cstdint>
 
 namespace quorvane {
-
-// The spectral lines, in the order of the line list, the index table and the
-// colours: RED, YELLOW, GREEN, BLUE-GREEN, BLUE, PURPLE.
-inline constexpr int kLineCount = 6;
-// The prisms of the prism list: 60, 50 and 40 degrees.
-inline constexpr int kPrismCount = 3;
 
 // Where line k left the glass (its exit point X) and where its drawn outgoing
 // ray ends (the far point F, 4000 bench units beyond X).
@@ -52,7 +47,7 @@ struct RayTrace {
     double N2x = 0; // normal of the exit face, pointing out of the glass
     double N2y = 0;
     double i1 = 0; // angle of incidence in radians, never negative
-    // The exit point is one pair shared by the six lines and not reset
+    // The exit point is one pair shared by the lines and not reset
     // between them: a line whose exit face cannot be found keeps the previous
     // line's exit point.
     double Xx = 0;
@@ -61,7 +56,8 @@ struct RayTrace {
     std::array<double, kLineCount> D{}; // deviation of each line in degrees
 };
 
-// n[0] = 1.5 + GlassOffset; then +0.007, +0.008, +0.012, +0.013, +0.008.
+// n[0] = 1.5 + GlassOffset; each further line's index is the previous
+// line's plus its indexStep (kLines).
 void BuildIndexTable(const BenchState &state, RayTrace &trace);
 
 // x0 = 800 - HalfWidth rounded to the nearest whole unit, ties to even.
@@ -111,8 +107,8 @@ std::int16_t ScaleOrigin(double redIndex, double apexAngleRadians);
 
 // The whole construction, every step in its order: the index table, the
 // source point, the prism, the entry point, the face normals and incidence,
-// and the six lines, RED first. The observer hears of each step as it is
-// done; the redraw draws the bench by listening.
+// and the lines in their order, RED first. The observer hears of each step
+// as it is done; the redraw draws the bench by listening.
 RayTrace TraceBench(BenchState &state, int prismSelection, TraceObserver &observer);
 RayTrace TraceBench(BenchState &state, int prismSelection);
 

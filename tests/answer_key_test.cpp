@@ -35,7 +35,7 @@ TEST_P(AnswerKeyTest, AgreesWithTheTextbookMinimumForEveryPrismAndLine)
     }
     const int origins[kPrismCount] = {36, 27, 20};
     for (int prism = 0; prism < kPrismCount; ++prism) {
-        const double apex = kApexDegrees[prism];
+        const double apex = kPrisms[prism].apexDegrees;
         for (int k = 0; k < kLineCount; ++k) {
             const LineMinimum &minimum = key.minima[prism][k];
             const std::string what = std::to_string(int(apex)) + " degrees, line " + std::to_string(k);

@@ -82,7 +82,7 @@ private slots:
         QVERIFY(probe.pickFromList(probe.combo2(), prism));
         QVERIFY(probe.pickFromList(probe.combo1(), line));
         probe.hscroll1()->setValue(minimum.position);
-        const QList<int> columns = probe.stripColumnsOf(ToQColor(kMarkerColours[line]));
+        const QList<int> columns = probe.stripColumnsOf(ToQColor(kLines[line].markerColour));
         QVERIFY(!columns.isEmpty());
         for (int column : columns)
             QVERIFY2(qAbs(column + 0.5 - probe.stripColumnOf(minimum.deviation)) <= 1.5,
@@ -90,7 +90,7 @@ private slots:
         // A step either way, the mark stands further along the scale.
         for (int step : {-1, 1}) {
             probe.hscroll1()->setValue(minimum.position + step);
-            for (int column : probe.stripColumnsOf(ToQColor(kMarkerColours[line])))
+            for (int column : probe.stripColumnsOf(ToQColor(kLines[line].markerColour)))
                 QVERIFY(column + 1.5 >= probe.stripColumnOf(minimum.deviation));
         }
     }

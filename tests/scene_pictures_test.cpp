@@ -141,7 +141,7 @@ private slots:
         const auto loupeColumn = [&](double degrees) { return (degrees - left) / 2.5 * loupe.width(); };
 
         // The mark at the same degree on both, to a pixel of each.
-        const QColor marker = ToQColor(kMarkerColours[line]);
+        const QColor marker = ToQColor(kLines[line].markerColour);
         const QList<int> onStrip = testing::ColumnsHolding(strip, marker);
         const QList<int> inLoupe = testing::ColumnsHolding(loupe, marker);
         QVERIFY(!onStrip.isEmpty() && !inLoupe.isEmpty());

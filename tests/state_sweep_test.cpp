@@ -91,7 +91,7 @@ private slots:
                 const int origin = ScaleOrigin(trace.n[0], traced.ApexAngle);
                 QCOMPARE(pictures.label->text(), QString::number(origin + 5));
                 const double deviation = trace.D[line];
-                const QList<int> columns = ColumnsHolding(stripImage, ToQColor(kMarkerColours[line]));
+                const QList<int> columns = ColumnsHolding(stripImage, ToQColor(kLines[line].markerColour));
                 const double expected = StripColumn(deviation, origin, stripImage.width());
                 const double margin = 1.0 / stripImage.width() * 10; // a pixel, in degrees
                 if (deviation > origin + margin && deviation < origin + 10 - margin) {

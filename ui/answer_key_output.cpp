@@ -1,6 +1,5 @@
 #include "answer_key_output.h"
 
-#include "control_table.h"
 #include "sample_code.h"
 
 #include <QCoreApplication>
@@ -124,7 +123,7 @@ QString AnswerKeyText(const std::vector<StudentKey> &keys, const QString &site)
             text += Text::tr("Link: %1").arg(SampleLink(site, code)) + QLatin1Char('\n');
         QStringList indices;
         for (int k = 0; k < kLineCount; ++k)
-            indices << QCoreApplication::translate("Form1", kLineEntries[k]) + QLatin1Char(' ') + Fixed(key.indices[k], 6);
+            indices << QCoreApplication::translate("Form1", kLines[k].name) + QLatin1Char(' ') + Fixed(key.indices[k], 6);
         text += Text::tr("Refractive indices: %1").arg(indices.join(QStringLiteral(", "))) + QLatin1Char('\n');
         const QStringList header{Text::tr("Prism"), Text::tr("Line"), Text::tr("Index"),
                                  Text::tr("Minimum deviation"), Text::tr("Degrees"), Text::tr("Position"),
@@ -133,8 +132,8 @@ QString AnswerKeyText(const std::vector<StudentKey> &keys, const QString &site)
         for (int prism = 0; prism < kPrismCount; ++prism) {
             for (int k = 0; k < kLineCount; ++k) {
                 const LineMinimum &minimum = key.minima[prism][k];
-                rows << QStringList{QStringLiteral("%1°").arg(kApexDegrees[prism]),
-                                    QCoreApplication::translate("Form1", kLineEntries[k]),
+                rows << QStringList{QStringLiteral("%1°").arg(kPrisms[prism].apexDegrees),
+                                    QCoreApplication::translate("Form1", kLines[k].name),
                                     Fixed(key.indices[k], 6),
                                     DegreesAndMinutes(minimum.deviation),
                                     Fixed(minimum.deviation, 4),
@@ -170,8 +169,8 @@ QString AnswerKeyCsv(const std::vector<StudentKey> &keys, const QString &site)
             for (int k = 0; k < kLineCount; ++k) {
                 const LineMinimum &minimum = key.minima[prism][k];
                 csv += QStringList{code,
-                                   QString::number(kApexDegrees[prism]),
-                                   QString::fromLatin1(kLineEntries[k]),
+                                   QString::number(kPrisms[prism].apexDegrees),
+                                   QString::fromLatin1(kLines[k].name),
                                    Fixed(key.indices[k], 6),
                                    Fixed(minimum.deviation, 4),
                                    QString::number(minimum.position),
@@ -211,7 +210,7 @@ QString AnswerKeyGift(const std::vector<StudentKey> &keys, const QString &site)
         const QString code = QString::fromStdString(SampleCode(key.sample));
         const auto [prism, k] = AssignmentOf(key);
         const LineMinimum &minimum = key.minima[prism][k];
-        const int apex = kApexDegrees[prism];
+        const int apex = kPrisms[prism].apexDegrees;
         // The tolerances rounded up, never tighter than the reading's error.
         const auto tolerance = [&](double minutes) {
             return std::ceil(IndexErrorOfReading(apex, minimum.deviation, minutes) * 1e6) / 1e6;
@@ -221,7 +220,7 @@ QString AnswerKeyGift(const std::vector<StudentKey> &keys, const QString &site)
                                     "measure?")
                                .arg(code)
                                .arg(apex)
-                               .arg(QCoreApplication::translate("Form1", kLineEntries[k]));
+                               .arg(QCoreApplication::translate("Form1", kLines[k].name));
         if (!site.isEmpty())
             question += QLatin1Char(' ') + Text::tr("Open your sample: %1").arg(SampleLink(site, code));
         const QString answer = Fixed(minimum.indexFromMinimum, 6);

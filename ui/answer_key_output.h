@@ -37,7 +37,7 @@ QString ClassCodesText(const std::vector<ClassMember> &members, const QString &s
 QString ClassCodesCsv(const std::vector<ClassMember> &members, const QString &site = {});
 
 // For each sample: its code and student, its link when a site is given, the
-// six lines' refractive indices, and per prism and line the minimum
+// lines' refractive indices, and per prism and line the minimum
 // deviation (degrees and minutes, and decimal degrees), where it occurs,
 // whether it is on the scale and the index the formula gives from it.
 QString AnswerKeyText(const std::vector<StudentKey> &keys, const QString &site = {});

@@ -7,11 +7,14 @@
 
 #include "deviation_scale.h"
 #include "drawing_surface.h"
+#include "prisms_and_lines.h"
 #include "scene.h"
 
 #include <QRectF>
 #include <QtGlobal>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -25,17 +28,18 @@ enum class ControlKind { Window, Frame, Label, List, Button, Picture, ScrollBar 
 // container's).
 enum class TypeFace { Inherited, Window, Small };
 
-// The entries of the two lists, in the order of the index table.
-inline constexpr const char *kPrismEntries[] = {
-    QT_TRANSLATE_NOOP("Form1", "GLASS    (60°)"),
-    QT_TRANSLATE_NOOP("Form1", "GLASS    (50°)"),
-    QT_TRANSLATE_NOOP("Form1", "GLASS    (40°)"),
-};
-inline constexpr const char *kLineEntries[] = {
-    QT_TRANSLATE_NOOP("Form1", "RED"),        QT_TRANSLATE_NOOP("Form1", "YELLOW"),
-    QT_TRANSLATE_NOOP("Form1", "GREEN"),      QT_TRANSLATE_NOOP("Form1", "BLUE-GREEN"),
-    QT_TRANSLATE_NOOP("Form1", "BLUE"),       QT_TRANSLATE_NOOP("Form1", "PURPLE"),
-};
+// The entries of the two lists: the texts of one field of each row of a
+// table of the optics model, in its order.
+template <typename Row, std::size_t count>
+constexpr std::array<const char *, count> ListEntries(const Row (&rows)[count], const char *Row::*text)
+{
+    std::array<const char *, count> entries{};
+    for (std::size_t i = 0; i < count; ++i)
+        entries[i] = rows[i].*text;
+    return entries;
+}
+inline constexpr auto kPrismEntries = ListEntries(kPrisms, &Prism::listEntry);
+inline constexpr auto kLineEntries = ListEntries(kLines, &SpectralLine::name);
 
 struct ControlRow {
     const char *name; // the object name

@@ -34,8 +34,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kStartPosition = RotationScrollBar::kStartPosition;
-
 // The optics model's three messages, which the window shows in the user's
 // language.
 [[maybe_unused]] constexpr const char *kModelMessages[] = {
@@ -484,7 +482,7 @@ void Form1::ResetPrism()
 {
     PlaceApexAtStart(m_state, m_picture1->Height());
     // Raises HScroll1's change at once when the position was elsewhere.
-    m_hscroll1->setValue(kStartPosition);
+    m_hscroll1->setValue(kStartScrollPosition);
     for (const ControlRow &row : kControls) {
         if (row.shownByPrismReset)
             controlOf(row)->show();

@@ -8,8 +8,8 @@ namespace quorvane {
 
 RotationScrollBar::RotationScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
 {
-    setRange(0, 120);
-    setValue(kStartPosition);
+    setRange(kFirstScrollPosition, kLastScrollPosition);
+    setValue(kStartScrollPosition);
     setSingleStep(1);
     setPageStep(1);
     setTracking(false);

@@ -1,5 +1,6 @@
-// The scroll bar that turns the prism: positions 0 to 120, the start in the
-// middle at 60, one step per arrow click, page click or arrow key.
+// The scroll bar that turns the prism: the optics model's scroll positions,
+// kFirstScrollPosition to kLastScrollPosition, starting at
+// kStartScrollPosition, one step per arrow click, page click or arrow key.
 //
 // It raises Change after an arrow click, a page click, an arrow key, the
 // wheel, or when a dragged thumb is released, never while the thumb is being
@@ -10,6 +11,8 @@
 // technology can set a value) is undone and raises nothing.
 #pragma once
 
+#include "bench_state.h"
+
 #include <QScrollBar>
 
 namespace quorvane {
@@ -18,8 +21,6 @@ class RotationScrollBar : public QScrollBar {
     Q_OBJECT
 
 public:
-    static constexpr int kStartPosition = 60;
-
     explicit RotationScrollBar(QWidget *parent = nullptr);
 
     // A wheel turned elsewhere (over the bench or the scale) turns the prism
@@ -38,7 +39,7 @@ protected:
 private:
     void positionChanged(int position);
 
-    int m_disabledPosition = kStartPosition;
+    int m_disabledPosition = kStartScrollPosition;
     int m_wheelAngle = 0; // eighths of a degree not yet turned into a step
 };
 

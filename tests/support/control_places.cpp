@@ -22,9 +22,7 @@
 #include "form1.h"
 #include "image_columns.h"
 #include "picture_box.h"
-#include "ray_trace.h"
-#include "rotation_scroll_bar.h"
-#include "sample_code.h"
+#include "prisms_and_lines.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -37,14 +35,6 @@ namespace {
 // The glass of the window that the places are read off. The strip's scale
 // is the same for every glass of a prism, so any sample gives its columns.
 constexpr std::uint32_t kSample = 0;
-
-// The scale's first degree with prism of this list index picked.
-int ScaleOriginOf(int prism)
-{
-    quorvane::BenchState bench = quorvane::DesignedBench(quorvane::SampleRandom(kSample));
-    const quorvane::RayTrace trace = quorvane::TraceBench(bench, prism);
-    return quorvane::ScaleOrigin(trace.n[0], bench.ApexAngle);
-}
 
 QString Hex(quorvane::Colour colour)
 {
@@ -73,13 +63,13 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     if (parser.isSet(startPositionOption)) {
-        out << quorvane::RotationScrollBar::kStartPosition << '\n';
+        out << quorvane::kStartScrollPosition << '\n';
         return 0;
     }
     if (parser.isSet(coloursOption)) {
         out << "strip " << Hex(quorvane::kStripBackground) << '\n';
         for (int line = 0; line < quorvane::kLineCount; ++line)
-            out << quorvane::kLineEntries[line] << ' ' << Hex(quorvane::kMarkerColours[line]) << '\n';
+            out << quorvane::kLines[line].name << ' ' << Hex(quorvane::kLines[line].markerColour) << '\n';
         return 0;
     }
 
@@ -98,7 +88,7 @@ int main(int argc, char *argv[])
             return 2;
         }
         const int stripWidth = form.findChild<QWidget *>(QStringLiteral("Picture2"))->width();
-        out << QString::number(quorvane::testing::StripColumn(degrees, ScaleOriginOf(prism), stripWidth), 'f', 2)
+        out << QString::number(quorvane::testing::StripColumn(degrees, quorvane::kPrisms[prism].scaleOrigin, stripWidth), 'f', 2)
             << '\n';
         return 0;
     }
