@@ -28,6 +28,12 @@ enum class ControlKind { Window, Frame, Label, List, Button, Picture, ScrollBar 
 // container's).
 enum class TypeFace { Inherited, Window, Small };
 
+// The designed size in points of the window's two typefaces.
+constexpr double DesignedPointSize(TypeFace face)
+{
+    return face == TypeFace::Window ? 13.5 : 8.25;
+}
+
 // The entries of the two lists: the texts of one field of each row of a
 // table of the optics model, in its order.
 template <typename Row, std::size_t count>
@@ -40,6 +46,10 @@ constexpr std::array<const char *, count> ListEntries(const Row (&rows)[count], 
 }
 inline constexpr auto kPrismEntries = ListEntries(kPrisms, &Prism::listEntry);
 inline constexpr auto kLineEntries = ListEntries(kLines, &SpectralLine::name);
+
+// The bench picture's place in Frame1; the scroll bar under it has its left
+// edge and width.
+inline constexpr QRectF kBenchPlace{3000, 240, kBenchWidth, kBenchHeight};
 
 struct ControlRow {
     const char *name; // the object name
@@ -123,7 +133,7 @@ inline constexpr ControlRow kControls[] = {
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Spectral line"),
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The spectral line whose deviation the scale marks")},
     {.name = "Picture1", .kind = ControlKind::Picture, .container = "Frame1",
-     .place = {3000, 240, kBenchWidth, kBenchHeight}, .background = kBenchBackground,
+     .place = kBenchPlace, .background = kBenchBackground,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Optical bench"),
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The light source, the protractor, the prism, the white "
                                                          "beam and the six coloured rays leaving the prism")},
@@ -138,7 +148,8 @@ inline constexpr ControlRow kControls[] = {
     {.name = "Label2", .kind = ControlKind::Label, .container = "Picture2", .place = {3960, 0, 255, 255},
      .typeFace = TypeFace::Small, .text = "35", .background = kStripBackground,
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The degree at the middle of the deviation scale")},
-    {.name = "HScroll1", .kind = ControlKind::ScrollBar, .container = "Frame1", .place = {3000, 7920, 8535, 255},
+    {.name = "HScroll1", .kind = ControlKind::ScrollBar, .container = "Frame1",
+     .place = {kBenchPlace.left(), 7920, kBenchPlace.width(), 255},
      .focusOrder = 2, .enabled = false, .enabledByPrismPick = true,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Prism rotation"),
      .accessibleDescription =

@@ -56,7 +56,7 @@ QFont ProgramFont(TypeFace face, double zoom)
     QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                            QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF((face == TypeFace::Window ? 13.5 : 8.25) * zoom);
+    font.setPointSizeF(DesignedPointSize(face) * zoom);
     font.setBold(face == TypeFace::Window);
     return font;
 }
