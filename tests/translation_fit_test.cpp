@@ -1,8 +1,9 @@
 // Every translation's texts fit their controls at the designed size and in
 // the designed typefaces: no button, list or label cuts a text off, and no
 // label's wrapped text runs out of its height. English, the designed
-// language, is checked the same way. And the program loads the translations
-// of the desktop's language, Qt's own included, or none.
+// language, is checked the same way. The help names the prisms as the prism
+// list does, in every language. And the program loads the translations of
+// the desktop's language, Qt's own included, or none.
 #include "control_table.h"
 #include "help_window.h"
 #include "sample_code.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
 
@@ -170,6 +172,28 @@ private slots:
             QVERIFY(probe.command2()->text() != QLatin1String("QUIT"));
             QVERIFY(probe.combo2()->currentText() != QLatin1String("SELECT PRISM"));
             QVERIFY(probe.label3()->text() != QLatin1String("Rotate the prism by using the scrollbar"));
+        }
+    }
+
+    void helpNamesThePrismsAsTheListDoes_data() { everyTextFitsItsControl_data(); }
+
+    void helpNamesThePrismsAsTheListDoes()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/quorvane_%1.qm").arg(language)));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        WindowProbe probe;
+        QTextDocument help;
+        help.setHtml(HelpWindow::helpText(QStringLiteral("222-222")));
+        const QString text = help.toPlainText();
+        for (int i = 0; i < probe.combo2()->count(); ++i) {
+            // The help's text runs blanks together.
+            const QString entry = probe.combo2()->itemText(i).simplified();
+            QVERIFY2(text.contains(entry), qPrintable(entry));
         }
     }
 

@@ -116,8 +116,7 @@ inline constexpr ControlRow kControls[] = {
      .typeFace = TypeFace::Window, .focusOrder = 5, .text = QT_TRANSLATE_NOOP("Form1", "SELECT PRISM"),
      .entries = kPrismEntries, .shownByPrismReset = true,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Prism"),
-     .accessibleDescription =
-         QT_TRANSLATE_NOOP("Form1", "The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees")},
+     .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The glass prism on the bench, by its apex angle")},
     {.name = "Command1", .kind = ControlKind::Button, .container = "Frame2", .place = {240, 2400, 2175, 615},
      .typeFace = TypeFace::Window, .focusOrder = 1, .text = QT_TRANSLATE_NOOP("Form1", "RESET"),
      .enabled = false, .enabledByPrismPick = true,
@@ -136,7 +135,7 @@ inline constexpr ControlRow kControls[] = {
      .place = kBenchPlace, .background = kBenchBackground,
      .accessibleName = QT_TRANSLATE_NOOP("Form1", "Optical bench"),
      .accessibleDescription = QT_TRANSLATE_NOOP("Form1", "The light source, the protractor, the prism, the white "
-                                                         "beam and the six coloured rays leaving the prism")},
+                                                         "beam and the coloured rays leaving the prism")},
     // The strip: the drawing shows it, which a prism pick's redraw has done
     // by the time the second state is applied.
     {.name = "Picture2", .kind = ControlKind::Picture, .container = "Picture1", .place = {120, 6600, 8175, 855},

@@ -1,8 +1,10 @@
 #include "help_window.h"
 
+#include "control_table.h"
 #include "shortcut_table.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -63,6 +65,11 @@ QString HelpWindow::helpText(const QString &sampleCode)
     for (const ShortcutRow &shortcut : kShortcuts)
         addKeyRow(tr(shortcut.helpKeys), tr(shortcut.helpText));
 
+    // The prisms as the prism list names them.
+    QStringList prisms;
+    for (const char *entry : kPrismEntries)
+        prisms << QCoreApplication::translate("Form1", entry).toHtmlEscaped();
+
     return QStringLiteral("<h2>%1</h2><p>%2</p>"
                           "<h2>%3</h2><ol><li>%4</li><li>%5</li><li>%6</li><li>%7</li><li>%8</li><li>%9</li></ol>"
                           "<h2>%10</h2><table cellspacing=\"4\">%11</table>"
@@ -73,7 +80,8 @@ QString HelpWindow::helpText(const QString &sampleCode)
                 "smallest value is the minimum deviation. With the prism's apex angle it gives the refractive "
                 "index of this sample's glass; your teacher gives you the method."),
              tr("How to measure"),
-             tr("Pick a prism in the first list: GLASS 60°, 50° or 40°."),
+             tr("Pick a prism in the first list: %1.")
+                 .arg(prisms.join(tr(", ", "between the prisms named in the help"))),
              tr("Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its "
                 "deviation; until you pick a line, the red line is marked."),
              tr("Turn the prism with the scroll bar under the bench. Turn it to the right first: with the 60° "

@@ -293,10 +293,6 @@
         <translation>PRISMA WÄHLEN</translation>
     </message>
     <message>
-        <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation>Das Glasprisma auf der Bank, nach seinem brechenden Winkel: 60, 50 oder 40 Grad</translation>
-    </message>
-    <message>
         <source>RESET</source>
         <translation>RÜCKSETZEN</translation>
     </message>
@@ -333,10 +329,6 @@
         <translation>Optische Bank</translation>
     </message>
     <message>
-        <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation>Die Lichtquelle, der Winkelmesser, das Prisma, das weiße Lichtbündel und die sechs farbigen Strahlen, die das Prisma verlassen</translation>
-    </message>
-    <message>
         <source>Deviation scale</source>
         <translation>Ablenkungsskala</translation>
     </message>
@@ -367,6 +359,14 @@
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
         <translation>Die Ablenkungsskala um die Marke herum, viermal vergrößert, jedes Grad beziffert</translation>
+    </message>
+    <message>
+        <source>The glass prism on the bench, by its apex angle</source>
+        <translation>Das Glasprisma auf der Bank, nach seinem brechenden Winkel</translation>
+    </message>
+    <message>
+        <source>The light source, the protractor, the prism, the white beam and the coloured rays leaving the prism</source>
+        <translation>Die Lichtquelle, der Winkelmesser, das Prisma, das weiße Lichtbündel und die farbigen Strahlen, die das Prisma verlassen</translation>
     </message>
 </context>
 <context>
@@ -491,10 +491,6 @@
         <translation>So misst du</translation>
     </message>
     <message>
-        <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation>Wähle in der ersten Liste ein Prisma: GLAS 60°, 50° oder 40°.</translation>
-    </message>
-    <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
         <translation>Wähle in der zweiten Liste eine Spektrallinie. Ihre Marke auf der grauen Skala unter der Bank zeigt ihre Ablenkung; solange du keine Linie gewählt hast, ist die rote Linie markiert.</translation>
     </message>
@@ -573,6 +569,15 @@
     <message>
         <source>make everything smaller</source>
         <translation>alles kleiner darstellen</translation>
+    </message>
+    <message>
+        <source>Pick a prism in the first list: %1.</source>
+        <translation>Wähle in der ersten Liste ein Prisma: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the prisms named in the help</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

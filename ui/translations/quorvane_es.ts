@@ -293,10 +293,6 @@
         <translation>ELEGIR PRISMA</translation>
     </message>
     <message>
-        <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation>El prisma de vidrio en el banco, según su ángulo en el vértice: 60, 50 o 40 grados</translation>
-    </message>
-    <message>
         <source>RESET</source>
         <translation>REINICIAR</translation>
     </message>
@@ -333,10 +329,6 @@
         <translation>Banco óptico</translation>
     </message>
     <message>
-        <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation>La fuente de luz, el transportador, el prisma, el haz blanco y los seis rayos de colores que salen del prisma</translation>
-    </message>
-    <message>
         <source>Deviation scale</source>
         <translation>Escala de desviación</translation>
     </message>
@@ -367,6 +359,14 @@
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
         <translation>La escala de desviación alrededor de la marca, cuatro veces más grande, con cada grado numerado</translation>
+    </message>
+    <message>
+        <source>The glass prism on the bench, by its apex angle</source>
+        <translation>El prisma de vidrio en el banco, según su ángulo en el vértice</translation>
+    </message>
+    <message>
+        <source>The light source, the protractor, the prism, the white beam and the coloured rays leaving the prism</source>
+        <translation>La fuente de luz, el transportador, el prisma, el haz blanco y los rayos de colores que salen del prisma</translation>
     </message>
 </context>
 <context>
@@ -491,10 +491,6 @@
         <translation>Cómo medir</translation>
     </message>
     <message>
-        <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation>Elige un prisma en la primera lista: VIDRIO 60°, 50° o 40°.</translation>
-    </message>
-    <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
         <translation>Elige una línea espectral en la segunda lista. Su marca en la escala gris bajo el banco muestra su desviación; hasta que elijas una línea, queda marcada la línea roja.</translation>
     </message>
@@ -573,6 +569,15 @@
     <message>
         <source>make everything smaller</source>
         <translation>hacer todo más pequeño</translation>
+    </message>
+    <message>
+        <source>Pick a prism in the first list: %1.</source>
+        <translation>Elige un prisma en la primera lista: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the prisms named in the help</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

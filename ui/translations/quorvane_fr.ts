@@ -293,10 +293,6 @@
         <translation>QUEL PRISME&#xa0;?</translation>
     </message>
     <message>
-        <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation>Le prisme en verre sur le banc, par son angle au sommet&#xa0;: 60, 50 ou 40 degrés</translation>
-    </message>
-    <message>
         <source>RESET</source>
         <translation>RÉINITIALISER</translation>
     </message>
@@ -333,10 +329,6 @@
         <translation>Banc d’optique</translation>
     </message>
     <message>
-        <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation>La source de lumière, le rapporteur, le prisme, le faisceau blanc et les six rayons colorés qui sortent du prisme</translation>
-    </message>
-    <message>
         <source>Deviation scale</source>
         <translation>Échelle de déviation</translation>
     </message>
@@ -367,6 +359,14 @@
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
         <translation>L’échelle de déviation autour du repère, quatre fois plus grande, chaque degré numéroté</translation>
+    </message>
+    <message>
+        <source>The glass prism on the bench, by its apex angle</source>
+        <translation>Le prisme en verre sur le banc, par son angle au sommet</translation>
+    </message>
+    <message>
+        <source>The light source, the protractor, the prism, the white beam and the coloured rays leaving the prism</source>
+        <translation>La source de lumière, le rapporteur, le prisme, le faisceau blanc et les rayons colorés qui sortent du prisme</translation>
     </message>
 </context>
 <context>
@@ -491,10 +491,6 @@
         <translation>Comment mesurer</translation>
     </message>
     <message>
-        <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation>Choisissez un prisme dans la première liste&#xa0;: VERRE 60°, 50° ou 40°.</translation>
-    </message>
-    <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
         <translation>Choisissez une raie spectrale dans la deuxième liste. Son repère sur l’échelle grise sous le banc indique sa déviation&#xa0;; tant que vous n’avez pas choisi de raie, c’est la raie rouge qui est repérée.</translation>
     </message>
@@ -573,6 +569,15 @@
     <message>
         <source>make everything smaller</source>
         <translation>tout réduire</translation>
+    </message>
+    <message>
+        <source>Pick a prism in the first list: %1.</source>
+        <translation>Choisissez un prisme dans la première liste&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the prisms named in the help</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

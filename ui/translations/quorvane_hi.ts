@@ -293,10 +293,6 @@
         <translation>प्रिज़्म चुनें</translation>
     </message>
     <message>
-        <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation>बेंच पर रखा काँच का प्रिज़्म, उसके प्रिज़्म कोण के अनुसार: 60, 50 या 40 डिग्री</translation>
-    </message>
-    <message>
         <source>RESET</source>
         <translation>रीसेट</translation>
     </message>
@@ -333,10 +329,6 @@
         <translation>प्रकाशीय बेंच</translation>
     </message>
     <message>
-        <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation>प्रकाश स्रोत, चाँदा, प्रिज़्म, श्वेत प्रकाश-पुंज और प्रिज़्म से निकलती छह रंगीन किरणें</translation>
-    </message>
-    <message>
         <source>Deviation scale</source>
         <translation>विचलन पैमाना</translation>
     </message>
@@ -367,6 +359,14 @@
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
         <translation>चिह्न के आसपास का विचलन पैमाना, चार गुना बड़ा, हर डिग्री पर अंक सहित</translation>
+    </message>
+    <message>
+        <source>The glass prism on the bench, by its apex angle</source>
+        <translation>बेंच पर रखा काँच का प्रिज़्म, उसके प्रिज़्म कोण के अनुसार</translation>
+    </message>
+    <message>
+        <source>The light source, the protractor, the prism, the white beam and the coloured rays leaving the prism</source>
+        <translation>प्रकाश स्रोत, चाँदा, प्रिज़्म, श्वेत प्रकाश-पुंज और प्रिज़्म से निकलती रंगीन किरणें</translation>
     </message>
 </context>
 <context>
@@ -491,10 +491,6 @@
         <translation>कैसे मापें</translation>
     </message>
     <message>
-        <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation>पहली सूची में प्रिज़्म चुनें: काँच 60°, 50° या 40°।</translation>
-    </message>
-    <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
         <translation>दूसरी सूची में स्पेक्ट्रमी रेखा चुनें। बेंच के नीचे धूसर पैमाने पर उसका चिह्न उसका विचलन दिखाता है; जब तक आप कोई रेखा नहीं चुनते, लाल रेखा चिह्नित रहती है।</translation>
     </message>
@@ -573,6 +569,15 @@
     <message>
         <source>make everything smaller</source>
         <translation>सब कुछ छोटा करें</translation>
+    </message>
+    <message>
+        <source>Pick a prism in the first list: %1.</source>
+        <translation>पहली सूची में प्रिज़्म चुनें: %1।</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the prisms named in the help</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

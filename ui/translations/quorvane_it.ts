@@ -293,10 +293,6 @@
         <translation>SCEGLI PRISMA</translation>
     </message>
     <message>
-        <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation>Il prisma di vetro sul banco, secondo il suo angolo al vertice: 60, 50 o 40 gradi</translation>
-    </message>
-    <message>
         <source>RESET</source>
         <translation>RIPRISTINA</translation>
     </message>
@@ -333,10 +329,6 @@
         <translation>Banco ottico</translation>
     </message>
     <message>
-        <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation>La sorgente luminosa, il goniometro, il prisma, il fascio bianco e i sei raggi colorati che escono dal prisma</translation>
-    </message>
-    <message>
         <source>Deviation scale</source>
         <translation>Scala della deviazione</translation>
     </message>
@@ -367,6 +359,14 @@
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
         <translation>La scala della deviazione intorno al segno, ingrandita quattro volte, con ogni grado numerato</translation>
+    </message>
+    <message>
+        <source>The glass prism on the bench, by its apex angle</source>
+        <translation>Il prisma di vetro sul banco, secondo il suo angolo al vertice</translation>
+    </message>
+    <message>
+        <source>The light source, the protractor, the prism, the white beam and the coloured rays leaving the prism</source>
+        <translation>La sorgente luminosa, il goniometro, il prisma, il fascio bianco e i raggi colorati che escono dal prisma</translation>
     </message>
 </context>
 <context>
@@ -491,10 +491,6 @@
         <translation>Come misurare</translation>
     </message>
     <message>
-        <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation>Scegli un prisma nella prima lista: VETRO 60°, 50° o 40°.</translation>
-    </message>
-    <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
         <translation>Scegli una riga spettrale nella seconda lista. Il suo segno sulla scala grigia sotto il banco ne mostra la deviazione; finché non scegli una riga, è segnata la riga rossa.</translation>
     </message>
@@ -573,6 +569,15 @@
     <message>
         <source>make everything smaller</source>
         <translation>rimpicciolire tutto</translation>
+    </message>
+    <message>
+        <source>Pick a prism in the first list: %1.</source>
+        <translation>Scegli un prisma nella prima lista: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the prisms named in the help</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

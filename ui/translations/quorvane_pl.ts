@@ -293,10 +293,6 @@
         <translation>JAKI PRYZMAT?</translation>
     </message>
     <message>
-        <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation>Szklany pryzmat na ławie, według jego kąta łamiącego: 60, 50 lub 40 stopni</translation>
-    </message>
-    <message>
         <source>RESET</source>
         <translation>RESETUJ</translation>
     </message>
@@ -333,10 +329,6 @@
         <translation>Ława optyczna</translation>
     </message>
     <message>
-        <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation>Źródło światła, kątomierz, pryzmat, wiązka światła białego i sześć barwnych promieni wychodzących z pryzmatu</translation>
-    </message>
-    <message>
         <source>Deviation scale</source>
         <translation>Skala odchylenia</translation>
     </message>
@@ -367,6 +359,14 @@
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
         <translation>Skala odchylenia wokół znacznika, powiększona czterokrotnie, z numerem przy każdym stopniu</translation>
+    </message>
+    <message>
+        <source>The glass prism on the bench, by its apex angle</source>
+        <translation>Szklany pryzmat na ławie, według jego kąta łamiącego</translation>
+    </message>
+    <message>
+        <source>The light source, the protractor, the prism, the white beam and the coloured rays leaving the prism</source>
+        <translation>Źródło światła, kątomierz, pryzmat, wiązka światła białego i barwne promienie wychodzące z pryzmatu</translation>
     </message>
 </context>
 <context>
@@ -491,10 +491,6 @@
         <translation>Jak mierzyć</translation>
     </message>
     <message>
-        <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation>Wybierz pryzmat z pierwszej listy: SZKŁO 60°, 50° lub 40°.</translation>
-    </message>
-    <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
         <translation>Wybierz linię widmową z drugiej listy. Jej znacznik na szarej skali pod ławą pokazuje jej odchylenie; dopóki nie wybierzesz linii, zaznaczona jest linia czerwona.</translation>
     </message>
@@ -573,6 +569,15 @@
     <message>
         <source>make everything smaller</source>
         <translation>pomniejszenie wszystkiego</translation>
+    </message>
+    <message>
+        <source>Pick a prism in the first list: %1.</source>
+        <translation>Wybierz pryzmat z pierwszej listy: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the prisms named in the help</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

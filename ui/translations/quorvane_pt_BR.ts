@@ -293,10 +293,6 @@
         <translation>QUAL PRISMA?</translation>
     </message>
     <message>
-        <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation>O prisma de vidro na bancada, pelo seu ângulo de refringência: 60, 50 ou 40 graus</translation>
-    </message>
-    <message>
         <source>RESET</source>
         <translation>REINICIAR</translation>
     </message>
@@ -333,10 +329,6 @@
         <translation>Bancada óptica</translation>
     </message>
     <message>
-        <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation>A fonte de luz, o transferidor, o prisma, o feixe branco e os seis raios coloridos que saem do prisma</translation>
-    </message>
-    <message>
         <source>Deviation scale</source>
         <translation>Escala de desvio</translation>
     </message>
@@ -367,6 +359,14 @@
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
         <translation>A escala de desvio em torno da marca, quatro vezes maior, com todos os graus numerados</translation>
+    </message>
+    <message>
+        <source>The glass prism on the bench, by its apex angle</source>
+        <translation>O prisma de vidro na bancada, pelo seu ângulo de refringência</translation>
+    </message>
+    <message>
+        <source>The light source, the protractor, the prism, the white beam and the coloured rays leaving the prism</source>
+        <translation>A fonte de luz, o transferidor, o prisma, o feixe branco e os raios coloridos que saem do prisma</translation>
     </message>
 </context>
 <context>
@@ -491,10 +491,6 @@
         <translation>Como medir</translation>
     </message>
     <message>
-        <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation>Escolha um prisma na primeira lista: VIDRO 60°, 50° ou 40°.</translation>
-    </message>
-    <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
         <translation>Escolha uma linha espectral na segunda lista. A marca dela na escala cinza sob a bancada mostra o seu desvio; até você escolher uma linha, a linha vermelha fica marcada.</translation>
     </message>
@@ -573,6 +569,15 @@
     <message>
         <source>make everything smaller</source>
         <translation>diminuir tudo</translation>
+    </message>
+    <message>
+        <source>Pick a prism in the first list: %1.</source>
+        <translation>Escolha um prisma na primeira lista: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the prisms named in the help</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

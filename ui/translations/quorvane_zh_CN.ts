@@ -293,10 +293,6 @@
         <translation>选择棱镜</translation>
     </message>
     <message>
-        <source>The glass prism on the bench, by its apex angle: 60, 50 or 40 degrees</source>
-        <translation>光具座上的玻璃棱镜，按顶角区分：60、50 或 40 度</translation>
-    </message>
-    <message>
         <source>RESET</source>
         <translation>复位</translation>
     </message>
@@ -333,10 +329,6 @@
         <translation>光具座</translation>
     </message>
     <message>
-        <source>The light source, the protractor, the prism, the white beam and the six coloured rays leaving the prism</source>
-        <translation>光源、量角器、棱镜、白光光束，以及从棱镜射出的六条彩色光线</translation>
-    </message>
-    <message>
         <source>Deviation scale</source>
         <translation>偏向角刻度</translation>
     </message>
@@ -367,6 +359,14 @@
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
         <translation>标记附近的偏向角刻度，放大四倍，每一度都标有数字</translation>
+    </message>
+    <message>
+        <source>The glass prism on the bench, by its apex angle</source>
+        <translation>光具座上的玻璃棱镜，按顶角区分</translation>
+    </message>
+    <message>
+        <source>The light source, the protractor, the prism, the white beam and the coloured rays leaving the prism</source>
+        <translation>光源、量角器、棱镜、白光光束，以及从棱镜射出的彩色光线</translation>
     </message>
 </context>
 <context>
@@ -491,10 +491,6 @@
         <translation>测量步骤</translation>
     </message>
     <message>
-        <source>Pick a prism in the first list: GLASS 60°, 50° or 40°.</source>
-        <translation>在第一个列表中选择棱镜：玻璃 60°、50° 或 40°。</translation>
-    </message>
-    <message>
         <source>Pick a spectral line in the second list. Its mark on the grey scale under the bench shows its deviation; until you pick a line, the red line is marked.</source>
         <translation>在第二个列表中选择谱线。它在光具座下方灰色刻度上的标记表示它的偏向角；在你选择谱线之前，标记的是红色谱线。</translation>
     </message>
@@ -573,6 +569,15 @@
     <message>
         <source>make everything smaller</source>
         <translation>缩小全部内容</translation>
+    </message>
+    <message>
+        <source>Pick a prism in the first list: %1.</source>
+        <translation>在第一个列表中选择棱镜：%1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the prisms named in the help</comment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
