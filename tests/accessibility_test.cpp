@@ -83,6 +83,7 @@ private slots:
         WindowProbe probe;
         QVERIFY(probe.pickFromList(probe.combo2(), 2));
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(probe.label2());
+        // The 40 degree prism's scale has 25 in its middle, as designed.
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("25"));
     }
 };

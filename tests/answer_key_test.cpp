@@ -26,15 +26,14 @@ TEST_P(AnswerKeyTest, AgreesWithTheTextbookMinimumForEveryPrismAndLine)
     RecordedErrors errors;
     const AnswerKey key = WorkOutAnswerKey(GetParam());
     EXPECT_EQ(key.sample, GetParam());
+    // The glass's indices: the red index is 1.5 plus the glass offset, and
+    // each further line's lies its step above the line before.
     const float glass = DesignedBench(SampleRandom(GetParam())).GlassOffset;
-    const double steps[kLineCount] = {0, 0.007, 0.008, 0.012, 0.013, 0.008};
-    double index = 1.5 + glass;
-    for (int k = 0; k < kLineCount; ++k) {
-        index += steps[k];
-        EXPECT_NEAR(key.indices[k], index, 1e-12) << "line " << k;
-    }
-    const int origins[kPrismCount] = {36, 27, 20};
+    EXPECT_NEAR(key.indices[0], 1.5 + glass, 1e-12);
+    for (int k = 1; k < kLineCount; ++k)
+        EXPECT_NEAR(key.indices[k] - key.indices[k - 1], kLines[k].indexStep, 1e-12) << "line " << k;
     for (int prism = 0; prism < kPrismCount; ++prism) {
+        const int origin = kPrisms[prism].scaleOrigin;
         const double apex = kPrisms[prism].apexDegrees;
         for (int k = 0; k < kLineCount; ++k) {
             const LineMinimum &minimum = key.minima[prism][k];
@@ -44,10 +43,9 @@ TEST_P(AnswerKeyTest, AgreesWithTheTextbookMinimumForEveryPrismAndLine)
             EXPECT_GE(minimum.deviation, textbook - 1e-3) << what;
             EXPECT_LT(minimum.deviation, textbook + 0.02) << what;
             // At the minimum the ray crosses symmetrically: the angle of
-            // incidence is (A + D) / 2, at scroll position 60 + D.
-            EXPECT_LE(std::abs(minimum.position - (60 + textbook)), 1.0) << what;
-            EXPECT_EQ(minimum.onScale, minimum.deviation >= origins[prism] && minimum.deviation <= origins[prism] + 10)
-                << what;
+            // incidence is (A + D) / 2, D half-degree steps from the start's A / 2.
+            EXPECT_LE(std::abs(minimum.position - (kStartScrollPosition + textbook)), 1.0) << what;
+            EXPECT_EQ(minimum.onScale, minimum.deviation >= origin && minimum.deviation <= origin + 10) << what;
             EXPECT_GE(minimum.indexFromMinimum, key.indices[k] - 2e-5) << what;
             EXPECT_LT(minimum.indexFromMinimum, key.indices[k] + 3e-4) << what;
         }
@@ -69,7 +67,7 @@ TEST_P(AnswerKeyTest, MinimumIsWhatTheTraceGivesThereAndNoNeighbourIsLower)
             };
             EXPECT_EQ(deviationAt(minimum.position), minimum.deviation);
             for (int neighbour : {minimum.position - 1, minimum.position + 1}) {
-                if (neighbour >= 0 && neighbour <= 120) {
+                if (neighbour >= kFirstScrollPosition && neighbour <= kLastScrollPosition) {
                     EXPECT_GE(deviationAt(neighbour), minimum.deviation) << "prism " << prism << " line " << k;
                 }
             }

@@ -1,4 +1,9 @@
+// The bench state against its design: the bench's designed size, the
+// single-precision figures, the turns of the scroll positions and the prisms'
+// apex angles are written out as designed, which is the point of checking
+// them.
 #include "bench_state.h"
+#include "prisms_and_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +120,7 @@ TEST(BenchState, IndexOutsideTheListLeavesTheApexAngle)
 {
     BenchState state;
     SelectApexAngle(state, 1);
-    for (int index : {-1, 3, 100}) {
+    for (int index : {-1, kPrismCount, 100}) {
         SelectApexAngle(state, index);
         EXPECT_EQ(state.ApexAngle, 50) << "index " << index;
     }

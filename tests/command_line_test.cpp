@@ -146,23 +146,35 @@ private slots:
     {
         const std::vector<StudentKey> keys{{7, WorkOutAnswerKey(kSampleCount / 2)}, {12, WorkOutAnswerKey(0)}};
         const QStringList lines = AnswerKeyCsv(keys).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 1 + 2 * 3 * 6);
+        constexpr int kRowsPerSample = kPrismCount * kLineCount;
+        QCOMPARE(lines.size(), 1 + 2 * kRowsPerSample);
         // The columns a spreadsheet already reads, then the student and the
         // minimum in degrees and minutes.
         QCOMPARE(lines.first(), QStringLiteral("code,prism,line,index,min_deviation_deg,min_position,on_scale,"
                                                "index_from_min,student,min_deviation_dm"));
-        const QRegularExpression row(QStringLiteral(
-            R"(^[2-9A-HJKMNP-Z]{3}-[2-9A-HJKMNP-Z]{3},(60|50|40),(RED|YELLOW|GREEN|BLUE-GREEN|BLUE|PURPLE),)"
-            R"(1\.\d{6},\d{2}\.\d{4},\d{1,3},(yes|no),1\.\d{6},(7|12),\d{2}°\d{2}\.\d′$)"));
+        QStringList apexAngles;
+        for (const Prism &prism : kPrisms)
+            apexAngles << QString::number(prism.apexDegrees);
+        QStringList lineNames;
+        for (const SpectralLine &line : kLines)
+            lineNames << QRegularExpression::escape(QString::fromLatin1(line.name));
+        const QRegularExpression row(
+            QStringLiteral(R"(^[2-9A-HJKMNP-Z]{3}-[2-9A-HJKMNP-Z]{3},(%1),(%2),)"
+                           R"(1\.\d{6},\d{2}\.\d{4},\d{1,3},(yes|no),1\.\d{6},(7|12),\d{2}°\d{2}\.\d′$)")
+                .arg(apexAngles.join(QLatin1Char('|')), lineNames.join(QLatin1Char('|'))));
         for (const QString &line : lines.mid(1))
             QVERIFY2(row.match(line).hasMatch(), qPrintable(line));
-        // The middle glass's 60 degree prism and red line, as measured:
-        // 38.4895 degrees is 38 degrees and 29.4 minutes.
+        // The middle glass's 60 degree prism and red line, as measured on
+        // the designed bench: 38.4895 degrees is 38 degrees and 29.4 minutes.
         QCOMPARE(lines[1], QStringLiteral("%1,60,RED,1.515000,38.4895,98,yes,%2,7,38°29.4′")
                                .arg(QString::fromStdString(SampleCode(kSampleCount / 2)))
                                .arg(keys[0].key.minima[0][0].indexFromMinimum, 0, 'f', 6));
-        QVERIFY(lines[7].startsWith(QStringLiteral("%1,50,RED,").arg(QString::fromStdString(SampleCode(kSampleCount / 2)))));
-        QVERIFY(lines[19].startsWith(QStringLiteral("222-222,60,RED,1.510000,")));
+        // By sample, then by prism, then by line.
+        QVERIFY(lines[1 + kLineCount].startsWith(QStringLiteral("%1,%2,%3,")
+                                                     .arg(QString::fromStdString(SampleCode(kSampleCount / 2)))
+                                                     .arg(kPrisms[1].apexDegrees)
+                                                     .arg(QString::fromLatin1(kLines[0].name))));
+        QVERIFY(lines[1 + kRowsPerSample].startsWith(QStringLiteral("222-222,60,RED,1.510000,")));
     }
 
     void sampleLinksOpenTheSampleOnTheSite_data()
@@ -220,7 +232,7 @@ private slots:
         const QRegularExpression red(
             QStringLiteral(R"(\n60°\s+RED\s+1\.515000\s+38°29\.4′\s+38\.4895\s+98\s+yes\s+1\.51)"));
         QVERIFY2(red.match(text).hasMatch(), qPrintable(text));
-        QCOMPARE(text.count(QLatin1Char('\n')), 3 + 1 + 18);
+        QCOMPARE(text.count(QLatin1Char('\n')), 3 + 1 + kPrismCount * kLineCount);
     }
 
     void codesAloneAreNumberedWithTheirLinks()

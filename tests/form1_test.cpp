@@ -1,4 +1,8 @@
 // The main window driven as a user drives it, on the offscreen platform.
+// The controls' places, texts and typefaces, the lists' entries, the scroll
+// bar's range and start (0 to 120, 60), the scale's labels, the marks'
+// colours and the apex angle in radians with pi as 3.14159 are written out as
+// designed: checking the window against its design is the point.
 #include "exactly.h"
 #include "form1.h"
 #include "window_probe.h"

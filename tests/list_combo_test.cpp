@@ -1,4 +1,6 @@
 // The editable lists: only a pick from the list is a Click; typing never is.
+// The list under test holds the prism list's entries.
+#include "control_table.h"
 #include "list_combo.h"
 
 #include <QAbstractItemView>
@@ -14,12 +16,18 @@ class ListComboTest : public QObject {
     Q_OBJECT
 
 private:
+    static QStringList prisms()
+    {
+        QStringList entries;
+        for (const char *entry : kPrismEntries)
+            entries << QString::fromUtf8(entry);
+        return entries;
+    }
+
     // A list and a button to take the focus, in a shown, active window.
     struct Window {
         QWidget window;
-        ListCombo *combo = new ListCombo(QStringLiteral("SELECT PRISM"),
-                                         {QStringLiteral("GLASS    (60°)"), QStringLiteral("GLASS    (50°)"),
-                                          QStringLiteral("GLASS    (40°)")});
+        ListCombo *combo = new ListCombo(QStringLiteral("SELECT PRISM"), prisms());
         QPushButton *other = new QPushButton(QStringLiteral("other"));
         QSignalSpy clicks{combo, &ListCombo::Click};
 
@@ -54,9 +62,10 @@ private slots:
         QVERIFY(ready(w));
         QCOMPARE(w.combo->currentText(), QStringLiteral("SELECT PRISM"));
         QCOMPARE(w.combo->ListIndex(), -1);
-        QCOMPARE(w.combo->count(), 3);
-        for (int i = 0; i < 3; ++i)
+        QCOMPARE(w.combo->count(), prisms().size());
+        for (int i = 0; i < prisms().size(); ++i)
             QCOMPARE(w.combo->itemData(i).toInt(), i);
+        // The degree sign as designed, U+00B0, whatever the source's encoding.
         QCOMPARE(w.combo->itemText(0), QStringLiteral("GLASS    (60") + QChar(0x00B0) + QStringLiteral(")"));
     }
 
@@ -70,7 +79,7 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
         QCOMPARE(w.clicks.count(), 1);
         QCOMPARE(w.combo->ListIndex(), 1);
-        QCOMPARE(w.combo->currentText(), QStringLiteral("GLASS    (50°)"));
+        QCOMPARE(w.combo->currentText(), prisms()[1]);
     }
 
     void pickWithTheKeyboardFromTheOpenedList()
@@ -118,9 +127,9 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("pickFirst");
         QTest::newRow("other text") << QStringLiteral("hello") << false;
-        QTest::newRow("an entry's text") << QStringLiteral("GLASS    (40°)") << false;
-        QTest::newRow("an entry's text after a pick") << QStringLiteral("GLASS    (40°)") << true;
-        QTest::newRow("the picked entry's text in other case") << QStringLiteral("glass    (60°)") << true;
+        QTest::newRow("an entry's text") << prisms().last() << false;
+        QTest::newRow("an entry's text after a pick") << prisms().last() << true;
+        QTest::newRow("the picked entry's text in other case") << prisms().first().toLower() << true;
     }
 
     void typingPicksNothingAndAddsNothing()
@@ -140,7 +149,7 @@ private slots:
         w.other->setFocus(); // the focus leaves the edit field
         QVERIFY(!w.combo->hasFocus());
         QCOMPARE(w.clicks.count(), 0);
-        QCOMPARE(w.combo->count(), 3);
+        QCOMPARE(w.combo->count(), prisms().size());
         QCOMPARE(w.combo->currentText(), typed);
         QCOMPARE(w.combo->ListIndex(), -1);
     }
@@ -159,7 +168,7 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
         QCOMPARE(w.clicks.count(), 2);
         QCOMPARE(w.combo->ListIndex(), 0);
-        QCOMPARE(w.combo->currentText(), QStringLiteral("GLASS    (60°)"));
+        QCOMPARE(w.combo->currentText(), prisms().first());
     }
 };
 

@@ -38,21 +38,29 @@ private:
 
     static QList<Action> actions()
     {
-        static const QStringList typedTexts{QStringLiteral("GLASS    (50°)"), QStringLiteral("GLASS    (60°)"),
-                                            QStringLiteral("RED"), QStringLiteral("BLUE"), QStringLiteral("x"),
-                                            QStringLiteral("glass    (40°)"), QStringLiteral("12")};
+        // Other texts, every entry of both lists, and the first prism's entry
+        // in other case.
+        static const QStringList typedTexts = [] {
+            QStringList texts{QStringLiteral("x"), QStringLiteral("12")};
+            for (const char *list : {"Combo2", "Combo1"}) {
+                for (const char *entry : ControlNamed(list).entries)
+                    texts << QString::fromUtf8(entry);
+            }
+            texts << QString::fromUtf8(kPrismEntries.front()).toLower();
+            return texts;
+        }();
         static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         return {
             {"pick a prism", always,
              [](WindowProbe &probe, std::mt19937 &random) {
-                 const int index = uniform(random, 0, 2);
+                 const int index = uniform(random, 0, kPrismCount - 1);
                  const bool picked = probe.pickFromList(probe.combo2(), index);
                  return QStringLiteral("pick prism %1%2").arg(index).arg(picked ? "" : " (the list failed)");
              }},
             {"pick a line", lineListShown,
              [](WindowProbe &probe, std::mt19937 &random) {
-                 const int index = uniform(random, 0, 5);
+                 const int index = uniform(random, 0, kLineCount - 1);
                  const bool picked = probe.pickFromList(probe.combo1(), index);
                  return QStringLiteral("pick line %1%2").arg(index).arg(picked ? "" : " (the list failed)");
              }},
@@ -129,8 +137,8 @@ private:
         RotateToScrollPosition(turned, probe.hscroll1()->value());
         if (turned.ApexX != probe.form.state().ApexX || turned.ApexY != probe.form.state().ApexY)
             return QStringLiteral("the prism is not turned to the scroll bar's position");
-        if (probe.combo2()->ListIndex() >= 0 &&
-            probe.label2()->text() != QStringList{"41", "32", "25"}[probe.combo2()->ListIndex()])
+        const int prism = probe.combo2()->ListIndex();
+        if (prism >= 0 && probe.label2()->text() != QString::fromStdString(ScaleLabel(kPrisms[prism].scaleOrigin)))
             return QStringLiteral("the strip does not belong to the selected prism");
         return {};
     }

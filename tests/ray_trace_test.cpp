@@ -1,4 +1,8 @@
+// The ray trace against the figures measured on the designed bench: those
+// figures (corners, deviations, the source point) are written out as they
+// were measured, which is the point of checking them.
 #include "angle_helpers.h"
+#include "named_rows.h"
 #include "ray_trace.h"
 #include "recorded_errors.h"
 
@@ -13,13 +17,14 @@
 namespace quorvane {
 namespace {
 
+using testing::PrismWithApex;
 using testing::RecordedErrors;
 using Messages = std::vector<std::string>;
 
-constexpr int kPrism60 = 0;
-constexpr int kPrism50 = 1;
-constexpr int kPrism40 = 2;
-constexpr double kDegreesToRadians = 3.14159 / 180;
+constexpr int kPrism60 = PrismWithApex(60);
+constexpr int kPrism50 = PrismWithApex(50);
+constexpr int kPrism40 = PrismWithApex(40);
+constexpr double kDegreesToRadians = kPi / 180;
 
 // The largest r below 1: the top of the glass range.
 const double kLastR = std::nextafter(1.0, 0.0);
@@ -54,7 +59,7 @@ RayTrace TraceAt(BenchState &state, int prism, int position)
     return TraceBench(state, prism);
 }
 
-double Degrees(double radians) { return 180 * radians / 3.14159; }
+double Degrees(double radians) { return 180 * radians / kPi; }
 
 TEST(RayTrace, IndexTableFollowsTheRedIndex)
 {
@@ -88,7 +93,7 @@ TEST(RayTrace, SixtyDegreePrismAtStartHasTheDesignedCorners)
 {
     RecordedErrors errors;
     BenchState state = DesignedBench(kMiddleGlass);
-    const RayTrace trace = TraceAt(state, kPrism60, 60);
+    const RayTrace trace = TraceAt(state, kPrism60, kStartScrollPosition);
     EXPECT_NEAR(state.ApexX, 0, 1e-9);
     EXPECT_NEAR(state.ApexY, 307.8, 0.005);
     EXPECT_NEAR(state.Base1X, -461.70, 0.005);
@@ -109,7 +114,7 @@ TEST(RayTrace, SixtyDegreePrismAtStartHasTheDesignedCorners)
 TEST(RayTrace, ReflectedLinesLeaveTowardsTheLowerLeft)
 {
     BenchState state = DesignedBench(kMiddleGlass);
-    const RayTrace trace = TraceAt(state, kPrism60, 60);
+    const RayTrace trace = TraceAt(state, kPrism60, kStartScrollPosition);
     for (int k = 0; k < kLineCount; ++k) {
         const LineTrace &ray = trace.rays[k];
         const bool reflected = k >= 2; // GREEN to PURPLE
@@ -209,12 +214,13 @@ TEST(RayTrace, UprightEntryFaceGivesZeroIncidenceWithoutError)
 TEST(RayTrace, ScaleOriginOfEachPrismHoldsOverTheWholeGlassRange)
 {
     RecordedErrors errors;
-    const int expected[kPrismCount] = {36, 27, 20};
+    // The scale origin in the prisms' table is a fact: no glass of the
+    // program gives another.
     for (int prism = 0; prism < kPrismCount; ++prism) {
         for (double r : {0.0, 0.1, 0.25, 0.5, 0.75, 0.9, kLastR}) {
             BenchState state = DesignedBench(r);
-            const RayTrace trace = TraceAt(state, prism, 60);
-            EXPECT_EQ(ScaleOrigin(trace.n[0], state.ApexAngle), expected[prism])
+            const RayTrace trace = TraceAt(state, prism, kStartScrollPosition);
+            EXPECT_EQ(ScaleOrigin(trace.n[0], state.ApexAngle), kPrisms[prism].scaleOrigin)
                 << "prism " << prism << " r " << r;
         }
     }
@@ -240,7 +246,7 @@ TEST(RayTrace, ApexAngleIsDegreesWhenChosenAndRadiansAfterPlacing)
     SelectApexAngle(state, kPrism50);
     EXPECT_EQ(state.ApexAngle, 50);
     PlacePrism(state, kPrism50);
-    EXPECT_EQ(state.ApexAngle, 50 * 3.14159 / 180);
+    EXPECT_EQ(state.ApexAngle, 50 * kPi / 180);
 }
 
 TEST(RayTrace, PrismKeepsItsShapeWhileNothingIsSelected)
@@ -308,13 +314,13 @@ TEST(RayTrace, ArcsineFailureAtTheExitFaceGoesOnWithZero)
     state.ApexAngle = -1;
     RayTrace trace;
     trace.n[0] = 3;
-    trace.i1 = 3.14159 / 2;
+    trace.i1 = kPi / 2;
     trace.N1x = 1;
     trace.N2x = 1;
     TraceLine(state, trace, 0);
     EXPECT_EQ(errors.messages, Messages{"arcsin error"});
     // e = 0, so D = i1 - A in degrees.
-    EXPECT_NEAR(trace.D[0], Degrees(3.14159 / 2 + 1), 1e-9);
+    EXPECT_NEAR(trace.D[0], Degrees(kPi / 2 + 1), 1e-9);
 }
 
 TEST(RayTrace, ObserverHearsEveryStepInItsOrder)
@@ -351,10 +357,9 @@ TEST(RayTrace, ObserverHearsEveryStepInItsOrder)
 TEST(RayTrace, SweepOfEveryStateIsQuietAndFinite)
 {
     RecordedErrors errors;
-    const int kOrigins[kPrismCount] = {36, 27, 20};
     for (int prism = 0; prism < kPrismCount; ++prism) {
         for (double r : {0.0, 0.5, kLastR}) {
-            for (int position = 0; position <= 120; ++position) {
+            for (int position = kFirstScrollPosition; position <= kLastScrollPosition; ++position) {
                 BenchState state = DesignedBench(r);
                 const RayTrace t = TraceAt(state, prism, position);
                 const std::string where = "prism " + std::to_string(prism) + " r " +
@@ -369,7 +374,7 @@ TEST(RayTrace, SweepOfEveryStateIsQuietAndFinite)
                 }
                 EXPECT_TRUE(PointOnSegment(state.Base1X, state.Base1Y, state.ApexX, state.ApexY, t.Ex, t.Ey))
                     << where;
-                EXPECT_EQ(ScaleOrigin(t.n[0], state.ApexAngle), kOrigins[prism]) << where;
+                EXPECT_EQ(ScaleOrigin(t.n[0], state.ApexAngle), kPrisms[prism].scaleOrigin) << where;
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "help_window.h"
 #include "sample_dialog.h"
 #include "image_columns.h"
+#include "named_rows.h"
 #include "window_probe.h"
 
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 
 namespace quorvane {
 
+using testing::LineNamed;
+using testing::PrismWithApex;
 using testing::WindowProbe;
 
 class SampleWindowTest : public QObject {
@@ -29,7 +32,7 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("Sample 222-222"));
         QCOMPARE(probe.form.sampleCode(), QStringLiteral("222-222"));
         QVERIFY(label->isVisible());
-        QCOMPARE(label->font().pointSizeF(), 8.25);
+        QCOMPARE(label->font().pointSizeF(), DesignedPointSize(TypeFace::Small));
         // It moves and covers none of the designed controls.
         for (const char *name : {"Frame2", "Picture1", "HScroll1", "Label3"}) {
             const QWidget *control = probe.control(QLatin1StringView(name));
@@ -66,10 +69,10 @@ private slots:
     {
         QTest::addColumn<int>("prism");
         QTest::addColumn<int>("line");
-        QTest::newRow("60 degrees, RED") << 0 << 0;
-        QTest::newRow("60 degrees, PURPLE") << 0 << 5;
-        QTest::newRow("50 degrees, GREEN") << 1 << 2;
-        QTest::newRow("40 degrees, BLUE") << 2 << 4;
+        QTest::newRow("60 degrees, RED") << PrismWithApex(60) << LineNamed("RED");
+        QTest::newRow("60 degrees, PURPLE") << PrismWithApex(60) << LineNamed("PURPLE");
+        QTest::newRow("50 degrees, GREEN") << PrismWithApex(50) << LineNamed("GREEN");
+        QTest::newRow("40 degrees, BLUE") << PrismWithApex(40) << LineNamed("BLUE");
     }
 
     void markStandsWhereTheAnswerKeySaysTheMinimumIs()

@@ -1,8 +1,12 @@
 // The bench and the strip as the Qt pictures render them: where the marker
-// stands on the real strip, and PNG artefacts of the rendered scene.
+// stands on the real strip, and PNG artefacts of the rendered scene. The
+// bench's size, the 60 degree prism's label and deviations, and the marks'
+// colours are written out as designed: checking the pictures against the
+// design is the point.
 #include "designed_pictures.h"
 #include "exactly.h"
 #include "image_columns.h"
+#include "named_rows.h"
 
 #include <QDir>
 #include <QTest>
@@ -12,12 +16,15 @@
 
 namespace quorvane {
 
+using testing::BenchColumn;
 using testing::DesignedPictures;
+using testing::LineNamed;
+using testing::PrismWithApex;
 using testing::StripColumn;
 
 namespace {
 
-constexpr int kPrism60 = 0;
+constexpr int kPrism60 = PrismWithApex(60);
 
 // The strip's device-pixel columns that hold a pixel of this colour.
 QList<int> StripColumnsOf(const DesignedPictures &pictures, QColor colour)
@@ -25,10 +32,10 @@ QList<int> StripColumnsOf(const DesignedPictures &pictures, QColor colour)
     return testing::ColumnsHolding(pictures.strip->image(), colour);
 }
 
-// The device-pixel column of a degree on the 60 degree prism's strip (36 to 46).
+// The device-pixel column of a degree on the 60 degree prism's strip.
 double Column60(const DesignedPictures &pictures, double degrees)
 {
-    return StripColumn(degrees, 36, pictures.strip->image().width());
+    return StripColumn(degrees, kPrisms[kPrism60].scaleOrigin, pictures.strip->image().width());
 }
 
 void Save(DesignedPictures &pictures, const QString &name)
@@ -89,7 +96,7 @@ private slots:
     void markerFollowsTheSelectedLine()
     {
         DesignedPictures pictures;
-        pictures.redraw(kPrism60, 98, 5);
+        pictures.redraw(kPrism60, 98, LineNamed("PURPLE"));
         QVERIFY(StripColumnsOf(pictures, QColor(255, 0, 0)).isEmpty());
         const QList<int> purple = StripColumnsOf(pictures, QColor(200, 50, 255));
         QVERIFY(!purple.isEmpty());
@@ -99,10 +106,10 @@ private slots:
     void secondRedrawPaintsTheSamePictures()
     {
         DesignedPictures pictures;
-        pictures.redraw(kPrism60, 98, 2);
+        pictures.redraw(kPrism60, 98, LineNamed("GREEN"));
         const QImage bench = pictures.bench.image().copy();
         const QImage strip = pictures.strip->image().copy();
-        pictures.redraw(kPrism60, 98, 2);
+        pictures.redraw(kPrism60, 98, LineNamed("GREEN"));
         QCOMPARE(pictures.bench.image(), bench);
         QCOMPARE(pictures.strip->image(), strip);
     }
@@ -112,12 +119,12 @@ private slots:
         QTest::addColumn<int>("prism");
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("line");
-        QTest::newRow("60 degrees at 98, RED") << 0 << 98 << 0;
-        QTest::newRow("60 degrees at 98, PURPLE") << 0 << 98 << 5;
-        QTest::newRow("60 degrees at 86, GREEN") << 0 << 86 << 2;
-        QTest::newRow("50 degrees at 90, YELLOW") << 1 << 90 << 1;
-        QTest::newRow("40 degrees at 80, BLUE-GREEN") << 2 << 80 << 3;
-        QTest::newRow("40 degrees at 66, BLUE") << 2 << 66 << 4;
+        QTest::newRow("60 degrees at 98, RED") << PrismWithApex(60) << 98 << LineNamed("RED");
+        QTest::newRow("60 degrees at 98, PURPLE") << PrismWithApex(60) << 98 << LineNamed("PURPLE");
+        QTest::newRow("60 degrees at 86, GREEN") << PrismWithApex(60) << 86 << LineNamed("GREEN");
+        QTest::newRow("50 degrees at 90, YELLOW") << PrismWithApex(50) << 90 << LineNamed("YELLOW");
+        QTest::newRow("40 degrees at 80, BLUE-GREEN") << PrismWithApex(40) << 80 << LineNamed("BLUE-GREEN");
+        QTest::newRow("40 degrees at 66, BLUE") << PrismWithApex(40) << 66 << LineNamed("BLUE");
     }
 
     void loupeAgreesWithTheStrip()
@@ -130,7 +137,7 @@ private slots:
         BenchState traced = pictures.state;
         const RayTrace trace = TraceBench(traced, prism);
         const double deviation = trace.D[line];
-        const int origin = pictures.label->text().toInt() - 5;
+        const int origin = ScaleOrigin(trace.n[0], traced.ApexAngle);
         QVERIFY2(deviation > origin && deviation < origin + 10, "the case's mark is on the scale");
 
         const QImage &strip = pictures.strip->image();
@@ -179,11 +186,11 @@ private slots:
     void beamIsWhiteAndFivePixelsWide()
     {
         DesignedPictures pictures;
-        pictures.redraw(kPrism60, 60);
+        pictures.redraw(kPrism60, kStartScrollPosition);
         const QImage &image = pictures.bench.image();
         const qreal ratio = image.devicePixelRatio();
         // Across the beam between the source and the dial.
-        const int column = qRound(image.width() * (-3000 + 4267.5) / 8535);
+        const int column = qRound(BenchColumn(-3000, pictures.state, image.width()));
         int white = 0;
         for (int y = 0; y < image.height(); ++y)
             white += image.pixelColor(column, y).lightness() > 100;

@@ -1,3 +1,7 @@
+// The bench and the scale as drawn, call by call, against their design: the
+// order, the colours (the lines' too), the places and the scales' figures are
+// written out as designed, which is the point of checking them.
+#include "angle_helpers.h"
 #include "recorded_errors.h"
 #include "recording_surface.h"
 #include "scene.h"
@@ -77,8 +81,8 @@ TEST_F(SceneTest, OneRedrawDrawsTheBenchInItsOrderColoursAndPens)
     for (int a = 0; a <= 360; a += 5, ++i) {
         const RecordedCall &mark = calls.at(i);
         const std::string what = "dial mark at " + std::to_string(a);
-        const double c = std::cos(a * 3.14159 / 180);
-        const double s = std::sin(a * 3.14159 / 180);
+        const double c = std::cos(a * kPi / 180);
+        const double s = std::sin(a * kPi / 180);
         const double inner = a % 90 == 0 ? 0 : a % 10 == 0 ? 0.9 : 0.96;
         ExpectLine(mark, inner * c * 2565, inner * s * 2565, c * 2565, s * 2565, kDarkGrey, 0.01, what);
         EXPECT_EQ(mark.penWidth, 1) << what;
@@ -129,12 +133,12 @@ TEST_F(SceneTest, OneRedrawDrawsTheBenchInItsOrderColoursAndPens)
 
 TEST_F(SceneTest, SpectralRayOutsideTheSixLinesDrawsNothing)
 {
-    for (int k : {-1, 6, 100})
+    for (int k : {-1, kLineCount, 100})
         DrawSpectralRay(bench, k, 0, 0, 10, 10);
     EXPECT_TRUE(bench.calls.empty());
     DrawSpectralRay(bench, 3, 0, 0, 10, 10);
     ASSERT_EQ(bench.calls.size(), 1u);
-    EXPECT_EQ(bench.calls[0].colour, (Colour{0, 120, 255}));
+    EXPECT_EQ(bench.calls[0].colour, kExpectedRayColours[3]);
 }
 
 struct ScaleCase {
@@ -307,7 +311,7 @@ TEST_F(SceneTest, MarkerTakesTheSelectedLinesDeviationAndColour)
 
 TEST_F(SceneTest, NoMarkerForALineOutsideTheList)
 {
-    for (int line : {-1, 6}) {
+    for (int line : {-1, kLineCount}) {
         strip.calls.clear();
         Redraw(0, 98, line);
         const std::vector<RecordedCall> lines = strip.of(Kind::Line);
@@ -354,7 +358,7 @@ TEST_F(SceneTest, ErrorMessagesAppearBetweenDrawingStepsAndDrawingGoesOn)
     ASSERT_EQ(bench.calls.size(), beamDrawn + 2 * kLineCount + 1);
     EXPECT_EQ(bench.calls.back().kind, Kind::Refresh);
     const RecordedCall &inside = bench.calls.at(beamDrawn);
-    EXPECT_NEAR((inside.args[3] - inside.args[1]) / (inside.args[2] - inside.args[0]), -std::tan(3.14159 / 6), 1e-4);
+    EXPECT_NEAR((inside.args[3] - inside.args[1]) / (inside.args[2] - inside.args[0]), -std::tan(kPi / 6), 1e-4);
     // The strip too: its axis, 61 marks and the mark, then (the mark being
     // off the scale here) the arrow's strokes in the mark's colour.
     const std::vector<RecordedCall> stripLines = strip.of(Kind::Line);

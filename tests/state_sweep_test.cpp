@@ -1,5 +1,5 @@
-// Every reachable state drawn on the Qt pictures: 3 prisms x scroll positions
-// 0..120 x 6 selected lines, with the glass at both ends and the middle of
+// Every reachable state drawn on the Qt pictures: every prism, scroll
+// position and selected line, with the glass at both ends and the middle of
 // its range. No error message, no coordinate that is not a finite number, the
 // marker either on the strip in its column or honestly clipped away, and
 // nothing of the bench under the reading loupe.
@@ -44,7 +44,8 @@ private slots:
         for (int prism = 0; prism < kPrismCount; ++prism) {
             for (double r : {0.0, 0.5, lastR}) {
                 const QByteArray name = QByteArrayLiteral("prism ") + QByteArray::number(prism) +
-                                        QByteArrayLiteral(" glass offset ") + QByteArray::number((10 + r * 10) / 1000, 'f', 4);
+                                        QByteArrayLiteral(" glass offset ") +
+                                        QByteArray::number(DesignedBench(r).GlassOffset, 'f', 4);
                 QTest::newRow(name.constData()) << prism << r;
             }
         }
@@ -70,7 +71,7 @@ private slots:
 
         int marked = 0;
         int clipped = 0;
-        for (int position = 0; position <= 120; ++position) {
+        for (int position = kFirstScrollPosition; position <= kLastScrollPosition; ++position) {
             for (int line = 0; line < kLineCount; ++line) {
                 RotateToScrollPosition(pictures.state, position);
                 SelectLine(pictures.state, line);
@@ -89,7 +90,7 @@ private slots:
                 BenchState traced = pictures.state;
                 const RayTrace trace = TraceBench(traced, prism);
                 const int origin = ScaleOrigin(trace.n[0], traced.ApexAngle);
-                QCOMPARE(pictures.label->text(), QString::number(origin + 5));
+                QCOMPARE(pictures.label->text(), QString::fromStdString(ScaleLabel(origin)));
                 const double deviation = trace.D[line];
                 const QList<int> columns = ColumnsHolding(stripImage, ToQColor(kLines[line].markerColour));
                 const double expected = StripColumn(deviation, origin, stripImage.width());

@@ -6,6 +6,7 @@
 #include "help_window.h"
 #include "exactly.h"
 #include "layout_units.h"
+#include "named_rows.h"
 #include "window_probe.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@
 
 namespace quorvane {
 
+using testing::LineNamed;
+using testing::PrismWithApex;
 using testing::WindowProbe;
 
 namespace {
@@ -42,8 +45,8 @@ QString MisplacedControl(WindowProbe &probe)
                 .arg(control->width())
                 .arg(control->height());
         }
-        const double designedPoints = row.typeFace == TypeFace::Window ? 13.5 : 8.25;
-        if (row.typeFace != TypeFace::Inherited && control->font().pointSizeF() != designedPoints * zoom)
+        if (row.typeFace != TypeFace::Inherited &&
+            control->font().pointSizeF() != DesignedPointSize(row.typeFace) * zoom)
             return QStringLiteral("%1's font is %2 points").arg(QLatin1StringView(row.name)).arg(control->font().pointSizeF());
     }
     return {};
@@ -128,12 +131,13 @@ private slots:
         QCOMPARE(probe.redraws(), 1);
         QCOMPARE(MisplacedControl(probe), QString());
         QVERIFY(probe.picturesMatchAFreshRedraw());
-        // The bench keeps its bench units; the pen grows with the zoom: the
-        // 5-pixel beam is 5 times the zoom wide (never under one pixel).
+        // The bench keeps its designed size in bench units; the pen grows
+        // with the zoom: the 5-pixel beam is 5 times the zoom wide (never
+        // under one pixel).
         QCOMPARE_EXACTLY(probe.picture1()->Width(), 8535);
         QCOMPARE_EXACTLY(probe.picture1()->Height(), 7695);
         const QImage &bench = probe.bench();
-        const int column = qRound(bench.width() * (-3000 + 4267.5) / 8535);
+        const int column = qRound(testing::BenchColumn(-3000, probe.form.state(), bench.width()));
         int white = 0;
         for (int y = 0; y < bench.height(); ++y)
             white += bench.pixelColor(column, y).lightness() > 100;
@@ -209,10 +213,10 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("line");
         // Deviations beyond the scale's right end: the loupe shows its last
-        // two and a half degrees, the end's number (46, 37, 30) on its edge.
-        QTest::newRow("60 degrees") << 0 << 0 << 0;
-        QTest::newRow("50 degrees") << 1 << 0 << 0;
-        QTest::newRow("40 degrees") << 2 << 20 << 5;
+        // two and a half degrees, the end's number on its edge.
+        QTest::newRow("60 degrees") << PrismWithApex(60) << 0 << LineNamed("RED");
+        QTest::newRow("50 degrees") << PrismWithApex(50) << 0 << LineNamed("RED");
+        QTest::newRow("40 degrees") << PrismWithApex(40) << 20 << LineNamed("PURPLE");
     }
 
     void loupeNumbersShowWholeAtTheEndOfTheScale()
@@ -283,7 +287,7 @@ private slots:
         // Its typeface is the designed one times the zoom; on the screen the
         // small designed size rounds up a little, so the ratio of the pixel
         // heights falls short of the zoom by a pixel or two.
-        QCOMPARE_EXACTLY(probe.label2()->font().pointSizeF(), 8.25 * zoom);
+        QCOMPARE_EXACTLY(probe.label2()->font().pointSizeF(), DesignedPointSize(TypeFace::Small) * zoom);
         QVERIFY2(fitted >= designed * zoom * 0.85, qPrintable(QStringLiteral("%1 and %2").arg(designed).arg(fitted)));
         // The help's text follows the zoom.
         QCOMPARE_EXACTLY(help->findChild<QTextBrowser *>()->font().pointSizeF(), designedText * zoom);
@@ -305,7 +309,8 @@ private slots:
             QTest::keyClick(probe.hscroll1(), Qt::Key_Right);
         QVERIFY(probe.picturesMatchAFreshRedraw());
         const QImage &loupe = probe.loupe()->image();
-        QVERIFY(CountInRow(loupe, loupe.height() / 2, QColor(255, 0, 0)) > 0);
+        // The first line's mark: no line has been picked.
+        QVERIFY(CountInRow(loupe, loupe.height() / 2, ToQColor(kLines[0].markerColour)) > 0);
         // The pointer leaving the strip does not hide what M showed.
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(probe.picture2(), &leave);

@@ -1,5 +1,8 @@
-// Where a colour stands in a picture, and where a degree stands on the strip.
+// Where a colour stands in a picture, where a degree stands on the strip, and
+// where a point of the bench stands in its picture.
 #pragma once
+
+#include "bench_state.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,6 +31,14 @@ inline QList<int> ColumnsHolding(const QImage &image, QColor colour)
 inline double StripColumn(double degrees, int origin, int stripWidth)
 {
     return (degrees - origin) / 10 * stripWidth;
+}
+
+// The device-pixel column, counted with fractions, at which bench x stands on
+// a bench image of this width: the bench spans -HalfWidth to HalfWidth across
+// it.
+inline double BenchColumn(double x, const BenchState &state, int benchWidth)
+{
+    return benchWidth * (x + state.HalfWidth) / (2 * state.HalfWidth);
 }
 
 } // namespace quorvane::testing

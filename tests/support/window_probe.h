@@ -221,10 +221,13 @@ public:
     // The strip's device-pixel columns that hold a pixel of this colour.
     QList<int> stripColumnsOf(QColor colour) const { return ColumnsHolding(strip(), colour); }
 
-    // The device-pixel column of a degree on the strip, from its middle number.
+    // The device-pixel column of a degree on the strip, whose scale begins
+    // where the picked prism's does.
     double stripColumnOf(double degrees) const
     {
-        return StripColumn(degrees, label2()->text().toInt() - 5, strip().width());
+        const int prism = combo2()->ListIndex();
+        Q_ASSERT(prism >= 0);
+        return StripColumn(degrees, kPrisms[prism].scaleOrigin, strip().width());
     }
 
 private:
