@@ -7,12 +7,14 @@
 # describes the program in the project's one-line description. The window in
 # Hindi or Chinese writes nothing on the terminal.
 #
-# Usage: program_command_line_test.sh PROGRAM DESCRIPTION
-#   DESCRIPTION  the project's one-line description (CMake's PROJECT_DESCRIPTION)
+# Usage: program_command_line_test.sh PROGRAM DESCRIPTION CONTROL_PLACES
+#   DESCRIPTION     the project's one-line description (CMake's PROJECT_DESCRIPTION)
+#   CONTROL_PLACES  the tool that prints the program's prisms and lines
 set -euo pipefail
 
 program=$(realpath "$1")
 description=$2
+control_places=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -73,12 +75,18 @@ for bad in 222-22 2O2-222 222-223 222-2222; do
     expect "bad-key-$bad" 2 0 1
 done
 
+# A sample's key has a row for each prism and line, in the lists' order:
+# "APEX,LINE" each, as the CSV's second and third columns name them.
+places() { QT_QPA_PLATFORM=offscreen "$control_places" "$@"; }
+key_rows=$(for apex in $(places --apex-angles); do places --line-names | sed "s/^/$apex,/"; done)
+rows=$(wc -l <<<"$key_rows")
+
 # A class list from the teacher's passphrase, in a file: the same list on a
 # second run, each code's key again on its own the same rows, and the codes
 # alone the same codes.
 printf 'correct horse battery\n' >"$work/passphrase"
 run class --class 2 --csv --passphrase-file "$work/passphrase"
-expect class 0 37 0
+expect class 0 $((1 + 2 * rows)) 0
 run class-again --class 2 --csv --passphrase-file "$work/passphrase"
 cmp -s "$work/class.out" "$work/class-again.out" || fail "the same passphrase gave another class list"
 codes=$(tail -n +2 "$work/class.out" | cut -d, -f1 | uniq)
@@ -87,14 +95,16 @@ run codes --class 2 --codes-only --csv --passphrase-file "$work/passphrase"
 expect codes 0 3 0
 [[ $(tail -n +2 "$work/codes.out" | cut -d, -f2) == "$codes" ]] || fail "the codes alone differ from the class list's"
 for code in $codes; do
+    [[ $(grep "^$code," "$work/class.out" | cut -d, -f2,3) == "$key_rows" ]] ||
+        fail "the rows of $code are not one for each prism and line"
     run "key-$code" --answer-key --csv --passphrase-file "$work/passphrase" "${code,,}"
-    expect "key-$code" 0 19 0
+    expect "key-$code" 0 $((1 + rows)) 0
     diff <(tail -n +2 "$work/key-$code.out") <(grep "^$code," "$work/class.out") >/dev/null ||
         fail "the key of $code differs from the class list's"
 done
 first=$(head -1 <<<"$codes")
 run text --answer-key --passphrase-file "$work/passphrase" "$first"
-expect text 0 22 0
+expect text 0 $((4 + rows)) 0
 grep -qx 'Student 1' "$work/text.out" || fail "the key does not name the student"
 
 # No key without the passphrase: not with no terminal and no file, not with a
@@ -126,7 +136,7 @@ for check in 2 3 4 5 6 7 8 9 A B C D E F G H J K M N P Q R S T U V W X Y Z; do
         name="check-$check-$(basename "${passphrase:-none}")"
         run "$name" --answer-key ${passphrase:+--passphrase-file "$passphrase"} "$candidate"
         if [[ $candidate == "$first" && $passphrase == "$work/passphrase" ]]; then
-            expect "$name" 0 22 0 >/dev/null
+            expect "$name" 0 $((4 + rows)) 0 >/dev/null
             answered=$((answered + 1))
         else
             expect "$name" 2 0 1 >/dev/null

@@ -6,6 +6,10 @@
 // Asked for one of the window's figures instead, it prints that figure
 // alone, as the program has it, so that no script retypes it:
 //   --start-position   the scroll bar's position at start and after RESET;
+//   --apex-angles      each prism's apex angle in degrees, a line each, in
+//                      the prism list's order;
+//   --line-names       each spectral line's name, a line each, in the line
+//                      list's order (as the answer key's CSV names them);
 //   --colours          the colours that the strip and its marks are found by
 //                      in a screenshot, "#RRGGBB": a line "strip COLOUR",
 //                      then "LINE COLOUR" for each spectral line's mark,
@@ -17,7 +21,8 @@
 //                      (0: the first), at the given zoom.
 //
 // Usage: control_places [--zoom Z]
-//                       [--start-position | --colours | --prism N --strip-column DEGREES]
+//                       [--start-position | --apex-angles | --line-names | --colours |
+//                        --prism N --strip-column DEGREES]
 #include "control_table.h"
 #include "form1.h"
 #include "image_columns.h"
@@ -51,6 +56,10 @@ int main(int argc, char *argv[])
                                         QStringLiteral("Z"));
     const QCommandLineOption startPositionOption(QStringLiteral("start-position"),
                                                  QStringLiteral("Print the scroll bar's start position."));
+    const QCommandLineOption apexAnglesOption(QStringLiteral("apex-angles"),
+                                              QStringLiteral("Print the prisms' apex angles."));
+    const QCommandLineOption lineNamesOption(QStringLiteral("line-names"),
+                                             QStringLiteral("Print the spectral lines' names."));
     const QCommandLineOption coloursOption(QStringLiteral("colours"),
                                            QStringLiteral("Print the colours of the strip and of its marks."));
     const QCommandLineOption prismOption(QStringLiteral("prism"), QStringLiteral("The prism picked, by list index."),
@@ -58,12 +67,23 @@ int main(int argc, char *argv[])
     const QCommandLineOption stripColumnOption(
         QStringLiteral("strip-column"), QStringLiteral("Print the strip's column at which these degrees stand."),
         QStringLiteral("DEGREES"));
-    parser.addOptions({zoomOption, startPositionOption, coloursOption, prismOption, stripColumnOption});
+    parser.addOptions({zoomOption, startPositionOption, apexAnglesOption, lineNamesOption, coloursOption, prismOption,
+                       stripColumnOption});
     parser.process(app);
 
     QTextStream out(stdout);
     if (parser.isSet(startPositionOption)) {
         out << quorvane::kStartScrollPosition << '\n';
+        return 0;
+    }
+    if (parser.isSet(apexAnglesOption)) {
+        for (const quorvane::Prism &prism : quorvane::kPrisms)
+            out << prism.apexDegrees << '\n';
+        return 0;
+    }
+    if (parser.isSet(lineNamesOption)) {
+        for (const quorvane::SpectralLine &line : quorvane::kLines)
+            out << line.name << '\n';
         return 0;
     }
     if (parser.isSet(coloursOption)) {
