@@ -25,9 +25,10 @@ struct Prism {
     // The prism list's entry: the word GLASS, four blanks, and the apex
     // angle in parentheses with a degree sign.
     const char *listEntry;
-    // The deviation scale's first degree with this prism: the same for every
-    // glass of the program (ScaleOrigin gives it for any red index of the
-    // glass range, which the tests check).
+    // The deviation scale's first degree with this prism. ScaleOrigin works
+    // it out from the red index, but it comes out the same for every glass
+    // of the program (a test goes through the glass range), so where a
+    // degree stands on the strip is known without the sample.
     int scaleOrigin;
 };
 
