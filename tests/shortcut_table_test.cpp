@@ -3,6 +3,7 @@
 // manual page name every key.
 #include "help_window.h"
 #include "shortcut_table.h"
+#include "translation.h"
 #include "window_probe.h"
 
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QTranslator>
 
 #include <algorithm>
 
@@ -28,6 +28,7 @@ Q_DECLARE_METATYPE(quorvane::Document)
 
 namespace quorvane {
 
+using testing::Translation;
 using testing::WindowProbe;
 
 namespace {
@@ -136,31 +137,6 @@ QList<QStringList> HelpKeyLines(const QTextDocument &help)
     }
     return lines;
 }
-
-// The program's translation into a language, installed while it lives;
-// none for English (an empty language).
-class Translation {
-public:
-    explicit Translation(const QString &language)
-    {
-        loaded = language.isEmpty() || (m_translator.load(QStringLiteral(":/i18n/quorvane_%1.qm").arg(language)) &&
-                                        QCoreApplication::installTranslator(&m_translator));
-    }
-    ~Translation() { QCoreApplication::removeTranslator(&m_translator); }
-    Translation(const Translation &) = delete;
-    Translation &operator=(const Translation &) = delete;
-
-    bool loaded = false;
-
-    // Whether the translation has this text (English has every text).
-    bool has(const char *context, const char *source) const
-    {
-        return m_translator.isEmpty() || !m_translator.translate(context, source).isEmpty();
-    }
-
-private:
-    QTranslator m_translator;
-};
 
 QString ReadText(const QString &path)
 {

@@ -8,6 +8,7 @@
 #include "help_window.h"
 #include "sample_code.h"
 #include "sample_dialog.h"
+#include "translation.h"
 #include "translations.h"
 #include "window_probe.h"
 
@@ -28,6 +29,7 @@
 
 namespace quorvane {
 
+using testing::Translation;
 using testing::WindowProbe;
 
 namespace {
@@ -144,12 +146,8 @@ private slots:
     void everyTextFitsItsControl()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(":/i18n/quorvane_%1.qm").arg(language)));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
-        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const Translation translation(language);
+        QVERIFY(translation.loaded);
         WindowProbe probe;
         // At start, where the prism list shows its own text; then with a
         // prism picked, every control shown and the prism list showing the
@@ -180,12 +178,8 @@ private slots:
     void helpNamesThePrismsAsTheListDoes()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(":/i18n/quorvane_%1.qm").arg(language)));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
-        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const Translation translation(language);
+        QVERIFY(translation.loaded);
         WindowProbe probe;
         QTextDocument help;
         help.setHtml(HelpWindow::helpText(QStringLiteral("222-222")));
