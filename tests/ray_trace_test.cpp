@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -66,9 +67,10 @@ TEST(RayTrace, IndexTableFollowsTheRedIndex)
     BenchState state = DesignedBench(kMiddleGlass);
     RayTrace trace;
     BuildIndexTable(state, trace);
+    // The designed lines' indices, RED to PURPLE.
     const double expected[] = {1.515, 1.522, 1.530, 1.542, 1.555, 1.563};
-    for (int k = 0; k < kLineCount; ++k)
-        EXPECT_NEAR(trace.n[k], expected[k], 1e-7) << "line " << k;
+    for (std::size_t k = 0; k < std::size(expected); ++k)
+        EXPECT_NEAR(trace.n.at(k), expected[k], 1e-7) << "line " << k;
     EXPECT_NEAR(trace.n[5] - trace.n[0], 0.048, 1e-12);
     // n[0] carries the single-precision glass offset.
     EXPECT_EQ(trace.n[0], static_cast<double>(0.015f) + 1.5);
