@@ -1,8 +1,8 @@
 // The prisms of the prism list and the spectral lines of the line list, one
-// row each: everything the program knows of a prism or a line is here. The
-// trace, the answer key, the drawing, the window's lists and the tests all
-// read these tables, so a prism or a line is added by adding its row (and
-// its list entry's translations).
+// row each with every figure and text of its own. The trace, the answer key,
+// the drawing, the window's lists, the help and the tests all read these
+// tables, so a prism or a line is added by adding its row (and its list
+// entry's translations).
 //
 // The list entries are texts of the window, translated there in the "Form1"
 // context. QT_TRANSLATE_NOOP marks them for lupdate, which reads this header
