@@ -6,8 +6,8 @@
 #include <QPaintEvent>
 #include <QTest>
 
-#include <functional>
 #include <limits>
+#include <optional>
 
 namespace quorvane {
 namespace {
@@ -68,30 +68,52 @@ protected:
 };
 
 // A drawing on a 200 x 100 picture whose user coordinates run from (-10, 5)
-// to (10, -5).
-using Drawing = std::function<void(PictureBox &)>;
+// to (10, -5), with something of every kind: a long slanted line, a short
+// one far from it, a dotted one, a circle and a number, and a wide line over
+// them all if there is one. Each field changes one thing.
+struct Sketch {
+    QLineF longLine{-9, 4, 3, -4};
+    Colour longColour = kWhite;
+    QLineF shortLine{6, 4, 9, 3};
+    int shortWidth = 1;
+    bool dotted = true;        // the bottom line
+    bool shortLines = true;    // the short and the bottom line drawn at all
+    float circleRadius = 2;
+    const char *number = "41";
+    std::optional<QLineF> over;
+};
 
-// A long slanted line, a short one far from it, a dotted one, a circle and a
-// number: a picture with something of every kind.
-void FirstDrawing(PictureBox &box)
+void Draw(PictureBox &box, const Sketch &sketch)
 {
-    box.Line(-9, 4, 3, -4, kWhite);
-    box.Line(6, 4, 9, 3, kGrey);
-    box.DrawStyle(PenStyle::Dotted);
-    box.Line(-9, -4.5f, 9, -4.5f, kWhite);
-    box.DrawStyle(PenStyle::Solid);
-    box.Circle(5, -1, 2, kGrey);
-    box.Print(-6, -2, "41", kWhite);
+    const auto line = [&box](const QLineF &l, Colour colour) {
+        box.Line(float(l.x1()), float(l.y1()), float(l.x2()), float(l.y2()), colour);
+    };
+    line(sketch.longLine, sketch.longColour);
+    if (sketch.shortLines) {
+        box.DrawWidth(sketch.shortWidth);
+        line(sketch.shortLine, kGrey);
+        box.DrawWidth(1);
+        box.DrawStyle(sketch.dotted ? PenStyle::Dotted : PenStyle::Solid);
+        line({-9, -4.5, 9, -4.5}, kWhite);
+        box.DrawStyle(PenStyle::Solid);
+    }
+    box.Circle(5, -1, sketch.circleRadius, kGrey);
+    box.Print(-6, -2, sketch.number, kWhite);
+    if (sketch.over) {
+        box.DrawWidth(3);
+        line(*sketch.over, kGrey);
+        box.DrawWidth(1);
+    }
 }
 
 // The picture as drawing it whole on a fresh picture of the same size gives.
-QImage DrawnWhole(const Drawing &drawing, QWidget *screenOf)
+QImage DrawnWhole(const Sketch &sketch, QWidget *screenOf)
 {
     PictureBox fresh(kBlack, screenOf);
     fresh.resize(200, 100);
     fresh.Scale(-10, 5, 10, -5);
     fresh.Cls();
-    drawing(fresh);
+    Draw(fresh, sketch);
     fresh.Refresh();
     return fresh.image();
 }
@@ -99,7 +121,7 @@ QImage DrawnWhole(const Drawing &drawing, QWidget *screenOf)
 } // namespace
 } // namespace quorvane
 
-Q_DECLARE_METATYPE(quorvane::Drawing)
+Q_DECLARE_METATYPE(quorvane::Sketch)
 
 namespace quorvane {
 
@@ -337,60 +359,29 @@ private slots:
 
     void aChangedDrawingPaintsWhatAWholeDrawingWould_data()
     {
-        QTest::addColumn<Drawing>("second");
-        QTest::newRow("a line moved") << Drawing([](PictureBox &box) {
-            box.Line(-9, 3, 3, -4.5f, kWhite);
-            box.Line(6, 4, 9, 3, kGrey);
-            box.DrawStyle(PenStyle::Dotted);
-            box.Line(-9, -4.5f, 9, -4.5f, kWhite);
-            box.DrawStyle(PenStyle::Solid);
-            box.Circle(5, -1, 2, kGrey);
-            box.Print(-6, -2, "41", kWhite);
-        });
-        QTest::newRow("another colour, a wider pen") << Drawing([](PictureBox &box) {
-            box.Line(-9, 4, 3, -4, kGrey);
-            box.DrawWidth(4);
-            box.Line(6, 4, 9, 3, kGrey);
-            box.DrawWidth(1);
-            box.DrawStyle(PenStyle::Dotted);
-            box.Line(-9, -4.5f, 9, -4.5f, kWhite);
-            box.DrawStyle(PenStyle::Solid);
-            box.Circle(5, -1, 2, kGrey);
-            box.Print(-6, -2, "41", kWhite);
-        });
-        QTest::newRow("solid instead of dotted, a larger circle, another number") << Drawing([](PictureBox &box) {
-            box.Line(-9, 4, 3, -4, kWhite);
-            box.Line(6, 4, 9, 3, kGrey);
-            box.Line(-9, -4.5f, 9, -4.5f, kWhite);
-            box.Circle(5, -1, 3, kGrey);
-            box.Print(-6, -2, "42", kWhite);
-        });
-        QTest::newRow("a stroke fewer") << Drawing([](PictureBox &box) {
-            box.Line(-9, 4, 3, -4, kWhite);
-            box.Circle(5, -1, 2, kGrey);
-            box.Print(-6, -2, "41", kWhite);
-        });
-        QTest::newRow("strokes more, the last over the others") << Drawing([](PictureBox &box) {
-            FirstDrawing(box);
-            box.DrawWidth(3);
-            box.Line(-10, -5, 10, 5, kGrey);
-        });
-        QTest::newRow("nothing") << Drawing([](PictureBox &) {});
+        QTest::addColumn<Sketch>("second");
+        QTest::newRow("a line moved") << Sketch{.longLine = {-9, 3, 3, -4.5}};
+        QTest::newRow("another colour, a wider pen") << Sketch{.longColour = kGrey, .shortWidth = 4};
+        QTest::newRow("solid instead of dotted, a larger circle, another number")
+            << Sketch{.dotted = false, .circleRadius = 3, .number = "42"};
+        QTest::newRow("strokes fewer") << Sketch{.shortLines = false};
+        QTest::newRow("a stroke more, over the others") << Sketch{.over = QLineF(-10, -5, 10, 5)};
+        QTest::newRow("the same") << Sketch{};
     }
 
     // Only what differs from the drawing shown is painted anew, yet the
     // image must hold exactly what painting the whole drawing gives.
     void aChangedDrawingPaintsWhatAWholeDrawingWould()
     {
-        QFETCH(Drawing, second);
+        QFETCH(Sketch, second);
         PictureBox box(kBlack);
         makeBox(box);
         box.Cls();
-        FirstDrawing(box);
+        Draw(box, Sketch{});
         box.Refresh();
-        QCOMPARE(box.image(), DrawnWhole(FirstDrawing, &box));
+        QCOMPARE(box.image(), DrawnWhole(Sketch{}, &box));
         box.Cls();
-        second(box);
+        Draw(box, second);
         box.Refresh();
         QCOMPARE(box.image(), DrawnWhole(second, &box));
     }
@@ -402,23 +393,15 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.Cls();
-        FirstDrawing(box);
+        Draw(box, Sketch{});
         box.Refresh();
         QCoreApplication::processEvents();
 
         // The short grey line at the top right moves a little.
         PaintedAreas painted(box);
-        const Drawing moved = [](PictureBox &picture) {
-            picture.Line(-9, 4, 3, -4, kWhite);
-            picture.Line(6, 3.5f, 9, 2.5f, kGrey);
-            picture.DrawStyle(PenStyle::Dotted);
-            picture.Line(-9, -4.5f, 9, -4.5f, kWhite);
-            picture.DrawStyle(PenStyle::Solid);
-            picture.Circle(5, -1, 2, kGrey);
-            picture.Print(-6, -2, "41", kWhite);
-        };
+        const Sketch moved{.shortLine = {6, 3.5, 9, 2.5}};
         box.Cls();
-        moved(box);
+        Draw(box, moved);
         box.Refresh();
         QTRY_COMPARE(painted.areas.size(), 1);
         const QRegion area = painted.areas.front();
@@ -437,7 +420,7 @@ private slots:
         QCoreApplication::processEvents();
         const qsizetype paintsBefore = painted.areas.size();
         box.Cls();
-        moved(box);
+        Draw(box, moved);
         box.Refresh();
         QCoreApplication::processEvents();
         QCOMPARE(painted.areas.size(), paintsBefore);
