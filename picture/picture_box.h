@@ -22,14 +22,12 @@
 #include "layout_units.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QWidget>
-
-#include <QFont>
 #include <QPen>
-#include <QRegion>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -108,7 +106,6 @@ private:
         QRectF textBox;
         QString text;
         std::optional<QFont> font; // a text's alone: other strokes need none
-
     };
 
     // Whether two strokes paint exactly the same pixels.
@@ -124,8 +121,8 @@ private:
     // what is shown.
     void beginStroke();
     static void paint(QPainter &painter, const Stroke &stroke);
-    // Marks where the strokes that differ between the drawing shown and the
-    // new one paint.
+    // Marks the squares that the strokes differing between the drawing
+    // shown and the new one reach.
     void markChanges(ChangedSquares &changed) const;
     // Makes the image match the widget's size and pixel ratio, keeping what
     // was drawn, stretched to the new size.
