@@ -398,15 +398,14 @@ void Form1::Load(const std::function<std::uint32_t()> &drawSample)
 {
     // As large as the screen: given the screen's geometry, because a request
     // for full screen alone is ignored where no window manager acts on it.
-    const QRect screenArea = screen()->geometry();
-    setGeometry(screenArea);
-    centreFrame();
     // And so it stays when the screen itself changes size (a browser's
     // window is the program's screen).
-    connect(screen(), &QScreen::geometryChanged, this, [this](const QRect &area) {
+    const auto fillScreen = [this](const QRect &area) {
         setGeometry(area);
         centreFrame();
-    });
+    };
+    fillScreen(screen()->geometry());
+    connect(screen(), &QScreen::geometryChanged, this, fillScreen);
 
     InitBenchSize(m_state, m_picture1->Width(), m_picture1->Height());
     m_picture1->Scale(-m_state.HalfWidth, m_state.HalfHeight, m_state.HalfWidth, -m_state.HalfHeight);
