@@ -212,8 +212,8 @@ void PictureBox::Refresh()
     if (!m_collecting)
         return;
     m_collecting = false;
-    fitImage();
-    ChangedSquares changed(size());
+    // (The image was fitted to the picture's size when the drawing began.)
+    ChangedSquares changed(m_image.deviceIndependentSize().toSize());
     if (m_imageMatchesShown)
         markChanges(changed);
     const bool everything = !m_imageMatchesShown || changed.most();
