@@ -6,8 +6,9 @@
 # translated into; CPack's
 # .deb holds the same files, depends on the Qt runtime read off the binary and
 # on the fonts the texts are laid out for, recommends what
-# packaging/debian-packages says, and lintian finds nothing wrong with it; its binary, unpacked into a scratch folder, starts, shows its window
-# and ends through QUIT.
+# packaging/debian-packages says, and lintian finds nothing wrong with it;
+# its binary, unpacked into a scratch folder, starts, shows its window and
+# ends through QUIT.
 #
 # Usage: package_test.sh BUILD_FOLDER
 set -euo pipefail
@@ -134,7 +135,7 @@ grep -qxF "  <summary>$summary</summary>" "$scratch/root/usr/share/metainfo/org.
 
 # The maintainer is this build's setting; a distributor sets their own.
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
-[[ $(zcat "$scratch/root/usr/share/doc/quorvane/changelog.gz" | dpkg-parsechangelog -l - -S Maintainer) == "$maintainer" ]] ||
+[[ $(zcat "$changelog" | dpkg-parsechangelog -l - -S Maintainer) == "$maintainer" ]] ||
     fail "the changelog is signed by another maintainer than the package's ($maintainer)"
 if [[ $maintainer == *@quorvane.example.org* ]]; then
     echo "note: the package's maintainer is still the placeholder ($maintainer):" \
