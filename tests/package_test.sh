@@ -118,7 +118,9 @@ changelog_version=$(zcat "$changelog" | dpkg-parsechangelog -l - -S Version)
 [[ $changelog_version == "$version" ]] ||
     fail "the changelog's newest entry is $changelog_version, the package's version $version"
 release_date=$(date -u -d "$(zcat "$changelog" | dpkg-parsechangelog -l - -S Date)" +%F)
-zcat "$scratch/root/usr/share/man/man1/quorvane.1.gz" | grep -q "^\.TH QUORVANE 1 $release_date " ||
+# (grep and sed read their whole input here: a reader that stops early would
+# end the writer with SIGPIPE, which pipefail counts as a failure.)
+zcat "$scratch/root/usr/share/man/man1/quorvane.1.gz" | grep "^\.TH QUORVANE 1 $release_date " >/dev/null ||
     fail "the manual page is not dated $release_date, the changelog's date"
 grep -q "<release version=\"$version\" date=\"$release_date\"/>" \
     "$scratch/root/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml" ||
@@ -127,7 +129,7 @@ echo "release $version of $release_date"
 
 # The package's one-line description is the desktop entry's comment and the
 # AppStream summary.
-summary=$(dpkg-deb -f "$deb" Description | head -1)
+summary=$(dpkg-deb -f "$deb" Description | sed -n 1p)
 [[ $(sed -n 's/^Comment=//p' "$scratch/root/usr/share/applications/org.quorvane.Quorvane.desktop") == "$summary" ]] ||
     fail "the desktop entry's comment is not the package's description: $summary"
 grep -qxF "  <summary>$summary</summary>" "$scratch/root/usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml" ||
