@@ -78,14 +78,20 @@ emsdk_layout() {
     echo "$emsdk"
 }
 
-# Fetches Debian's qt6-base source, of the host Qt's version, into $1. The
-# machine's apt configuration stays as it is: a private sources list and
-# lists folder name the archive that the configuration already uses.
-fetch_qt_source() {
-    local into=$1 mirror version apt_dir
+# fetch_debian_source PACKAGE INTO: fetches the Debian source of an
+# installed binary package into INTO/source, of the version installed where
+# the archive has it, else of the archive's with the same upstream version
+# (a security update's source may be in another archive). The machine's apt
+# configuration stays as it is: a private sources list and lists folder name
+# the archive that the configuration already uses. Where that archive lacks
+# the Debian part of a source (its patches and packaging) but has its
+# upstream tarball, the tarball is checked against the source's signed
+# description and unpacked alone, with a note.
+fetch_debian_source() {
+    local package=$1 into=$2 mirror name installed version apt_dir
+    read -r name installed < <(dpkg-query -W -f='${source:Package} ${source:Version}\n' "$package")
     mirror=$(debian12_mirror)
-    [[ -n $mirror ]] || stage_failed "fetching Qt's source" "the apt configuration names no Debian 12 archive"
-    version=$(installed_version qt6-base-dev)
+    [[ -n $mirror ]] || stage_failed "fetching $name's source" "the apt configuration names no Debian 12 archive"
     apt_dir=$into/apt
     mkdir -p "$apt_dir/lists/partial"
     echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main" \
@@ -93,12 +99,29 @@ fetch_qt_source() {
     local apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/none"
                        -o "Dir::State::Lists=$apt_dir/lists" -o Debug::NoLocking=1
                        -o APT::Sandbox::User=root)
+    apt-get "${apt_options[@]}" -qq update ||
+        stage_failed "fetching $name's source" "apt-get update of the source lists from $mirror did not succeed"
+    version=$installed
+    if ! apt-cache "${apt_options[@]}" showsrc "$name" | grep -qxF "Version: $installed"; then
+        version=$(apt-cache "${apt_options[@]}" showsrc "$name" | sed -n "s/^Version: //p" |
+                  grep -m1 -F "${installed%-*}-" || true)
+        [[ -n $version ]] || stage_failed "fetching $name's source" "the archive has no $name like $installed"
+    fi
+    local dsc=${name}_${version#*:}.dsc upstream=${version#*:}
+    upstream=${upstream%-*}
     (
         cd "$into"
-        apt-get "${apt_options[@]}" -qq update &&
-            apt-get "${apt_options[@]}" -qq source --download-only "qt6-base=$version" &&
-            dpkg-source -x qt6-base_*.dsc source >dpkg-source.log 2>&1
-    ) || stage_failed "fetching Qt's source" "apt-get source qt6-base=$version from $mirror did not succeed"
+        apt-get "${apt_options[@]}" -qq source --download-only "$name=$version" >download.log 2>&1 || true
+        dpkg-source -x "$dsc" source >dpkg-source.log 2>&1 && exit 0
+        # The upstream tarball alone, with the checksum that the source's
+        # description (listed in the archive's signed index) gives it.
+        local orig
+        orig=$(compgen -G "${name}_$upstream.orig.tar.*" | head -1)
+        [[ -f $dsc && -n $orig ]] || exit 1
+        grep -q "^ $(sha256sum "$orig" | cut -d' ' -f1) [0-9]* $orig\$" "$dsc" || exit 1
+        rm -rf source && mkdir source && tar -xf "$orig" -C source --strip-components=1 || exit 1
+        echo "== web: the archive lacks Debian's packaging of $name $version; building its upstream tarball" >&2
+    ) || stage_failed "fetching $name's source" "apt-get source $name=$version from $mirror did not succeed"
 }
 
 # Builds Qt for WebAssembly into the cache unless it is there already, and
@@ -116,7 +139,7 @@ ensure_qt_wasm() {
     emsdk=$(emsdk_layout)
 
     stage "fetching Debian's qt6-base source $(installed_version qt6-base-dev)" >&2
-    fetch_qt_source "$work" >&2
+    fetch_debian_source qt6-base-dev "$work" >&2
 
     stage "configuring Qt for WebAssembly (emscripten $(installed_version emscripten))" >&2
     EMSDK=$emsdk cmake -S "$work/source" -B "$work/build" -G Ninja \
@@ -136,22 +159,95 @@ ensure_qt_wasm() {
     echo "$prefix"
 }
 
+# The C and C++ libraries that the teacher's page needs, by the Debian
+# package whose version the desktop program links: libsodium (Argon2id and
+# BLAKE2b for the class lists), qrcodegen (the handout's QR codes), zlib and
+# minizip (the QTI package's zip). Each is built for WebAssembly from
+# Debian's source of that version, statically and optimised for size, into
+# one prefix in the cache (wasm_libraries_prefix), with pkg-config files
+# that name what they install. The recipe's version is part of the key.
+WASM_LIBRARY_RECIPE=1
+WASM_LIBRARIES=(libsodium-dev libqrcodegencpp-dev zlib1g-dev libminizip-dev)
+
+wasm_libraries_prefix() {
+    local key
+    key=$( (echo "$WASM_LIBRARY_RECIPE"
+            for package in "${WASM_LIBRARIES[@]}"; do installed_version "$package"; echo; done) | md5sum | cut -c1-8)
+    echo "$CACHE_HOME/wasm-libraries-emscripten-$(installed_version emscripten)-$key"
+}
+
+# build_wasm_library PACKAGE SOURCE PREFIX: one library's recipe.
+build_wasm_library() {
+    local package=$1 source=$2 prefix=$3
+    local flags=(CFLAGS=-Os "CPPFLAGS=-I$prefix/include" "LDFLAGS=-L$prefix/lib")
+    case $package in
+    libsodium-dev)
+        # Debian's source has no configure script; autogen.sh would
+        # download, autoreconf does not. The minimal build has all that the
+        # class lists use.
+        (cd "$source" && autoreconf -fi && emconfigure ./configure --prefix="$prefix" --host=wasm32-unknown-emscripten \
+            --disable-shared --enable-static --enable-minimal --disable-ssp --disable-asm --without-pthreads \
+            "${flags[@]}" && emmake make -j"$(nproc)" install) ;;
+    libqrcodegencpp-dev)
+        (cd "$source/cpp" && emmake make libqrcodegencpp.a CXX=em++ AR=emar CXXFLAGS="-std=c++11 -Os") &&
+            install -D -m 644 "$source/cpp/libqrcodegencpp.a" "$prefix/lib/libqrcodegencpp.a" &&
+            install -D -m 644 "$source/cpp/qrcodegen.hpp" "$prefix/include/qrcodegen/qrcodegen.hpp" &&
+            printf '%s\n' "prefix=$prefix" 'includedir=${prefix}/include/qrcodegen' 'libdir=${prefix}/lib' '' \
+                'Name: qrcodegencpp' 'Description: QR Code generator library, C++' 'Version: 1.8.0' \
+                'Libs: -L${libdir} -lqrcodegencpp' 'Cflags: -I${includedir}' \
+                >"$prefix/lib/pkgconfig/qrcodegencpp.pc" ;;
+    zlib1g-dev)
+        (cd "$source" && CHOST=wasm32 CC=emcc AR=emar RANLIB=emranlib CFLAGS=-Os ./configure --static \
+            --prefix="$prefix" && emmake make -j"$(nproc)" libz.a && make install) ;;
+    libminizip-dev)
+        (cd "$source" && autoreconf -fi && emconfigure ./configure --prefix="$prefix" \
+            --host=wasm32-unknown-emscripten --disable-shared --enable-static "${flags[@]}" &&
+            emmake make -j"$(nproc)" install) ;;
+    esac
+}
+
+# Builds the libraries into the cache unless they are there already, and
+# prints their prefix. Takes two minutes or so.
+ensure_wasm_libraries() {
+    local prefix work package
+    prefix=$(wasm_libraries_prefix)
+    if [[ -f $prefix/.complete ]]; then
+        echo "$prefix"
+        return 0
+    fi
+    work=$prefix.work
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work" "$prefix/lib/pkgconfig" "$prefix/include"
+    for package in "${WASM_LIBRARIES[@]}"; do
+        mkdir -p "$work/$package"
+        stage "fetching and building $(dpkg-query -W -f='${source:Package} ${source:Version}' "$package") for WebAssembly" >&2
+        fetch_debian_source "$package" "$work/$package" >&2
+        build_wasm_library "$package" "$work/$package/source" "$prefix" >"$work/$package/build.log" 2>&1 ||
+            stage_failed "building $package for WebAssembly" "see $work/$package/build.log"
+    done
+    touch "$prefix/.complete"
+    rm -rf "$work"
+    echo "$prefix"
+}
+
 # Builds Quorvane for the browser with the cached Qt (building that first if
 # need be) into build-web/, whose site/ folder is then the whole static site.
 build_web_site() {
-    local qt emsdk
+    local qt libraries emsdk
     qt=$(ensure_qt_wasm)
+    libraries=$(ensure_wasm_libraries)
     emsdk=$(emsdk_layout)
     stage "building Quorvane for WebAssembly into $WEB_SITE"
-    if ! configured_with "$WEB_BUILD" "$qt"; then
+    if ! configured_with "$WEB_BUILD" "$qt $libraries"; then
         # Afresh, since the cache holds the toolchain of the Qt it was made
         # with. Qt Linguist's tools, which compile the translations, are the
         # host's.
         mkdir -p "$WEB_BUILD"
         EMSDK=$emsdk "$qt/bin/qt-cmake" --fresh -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-            -DQt6LinguistTools_DIR="$(host_qt_cmake_dir)/Qt6LinguistTools" >"$WEB_BUILD/configure.log" 2>&1 ||
+            -DQt6LinguistTools_DIR="$(host_qt_cmake_dir)/Qt6LinguistTools" -DQUORVANE_WASM_LIBRARIES="$libraries" \
+            >"$WEB_BUILD/configure.log" 2>&1 ||
             stage_failed "configuring Quorvane for WebAssembly" "see $WEB_BUILD/configure.log"
-        remember_options "$WEB_BUILD" "$qt"
+        remember_options "$WEB_BUILD" "$qt $libraries"
     fi
     EMSDK=$emsdk cmake --build "$WEB_BUILD" || stage_failed "building Quorvane for WebAssembly" "see above"
 }
