@@ -41,6 +41,26 @@ std::uint32_t DrawSample(const ClassKey &key, int student, int attempt)
     return static_cast<std::uint32_t>(number % kSampleCount);
 }
 
+// The class's fingerprint under its key: a hash of a message that no
+// student's draw can have (the draws hash eight bytes), read in the code
+// alphabet.
+std::string WorkOutFingerprint(const ClassKey &key)
+{
+    static constexpr std::string_view kMessage = "fingerprint";
+    unsigned char hash[8];
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char *>(kMessage.data()), kMessage.size(),
+                       key.data(), key.size());
+    std::uint64_t number = 0;
+    for (unsigned char byte : hash)
+        number = number << 8 | byte;
+    std::string fingerprint;
+    for (int i = 0; i < kFingerprintLength; ++i) {
+        fingerprint += kCodeAlphabet[number % kCodeAlphabet.size()];
+        number /= kCodeAlphabet.size();
+    }
+    return fingerprint;
+}
+
 } // namespace
 
 std::optional<ClassList> ClassList::FromPassphrase(std::string_view passphrase)
@@ -64,6 +84,7 @@ std::optional<ClassList> ClassList::FromPassphrase(std::string_view passphrase)
         }
         list.m_samples[student - 1] = sample;
     }
+    list.m_fingerprint = WorkOutFingerprint(key);
     sodium_memzero(key.data(), key.size());
     return list;
 }

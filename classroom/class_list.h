@@ -9,6 +9,12 @@
 // again where it would repeat an earlier student's. The salt is fixed, so
 // that the list depends on the passphrase alone: the passphrase is the whole
 // secret, and short ones are refused.
+//
+// The class also has a fingerprint: four characters of the code alphabet,
+// a keyed hash under the class key like the samples, that every output
+// shows, so that a handout and a key made apart can be matched and a
+// mistyped passphrase shows as another class. It tells no more about the
+// passphrase than the handout's codes already do.
 #pragma once
 
 #include "sample_code.h"
@@ -16,11 +22,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorvane {
 
 inline constexpr std::size_t kShortestPassphrase = 10; // characters
+inline constexpr int kFingerprintLength = 4;            // characters
 
 class ClassList {
 public:
@@ -32,10 +40,13 @@ public:
     std::uint32_t SampleOf(int student) const;
     // The student whose sample this is, if any student's.
     std::optional<int> StudentOf(std::uint32_t sample) const;
+    // The class's fingerprint, such as "7KQM".
+    const std::string &Fingerprint() const { return m_fingerprint; }
 
 private:
     ClassList() = default;
     std::array<std::uint32_t, kLargestClass> m_samples{};
+    std::string m_fingerprint;
 };
 
 // How many characters (not bytes) a UTF-8 passphrase has.

@@ -1,6 +1,8 @@
-#include "answer_key_output.h"
+#include "class_outputs.h"
 
+#include "class_list.h"
 #include "sample_code.h"
+#include "typed_input.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -73,7 +75,71 @@ QString GiftEscaped(const QString &text)
     return escaped;
 }
 
+// The lines as a question names them: a phrase of its own for each, since
+// languages make "line" and the colour agree ("la raie VERTE").
+struct LinePhrase {
+    const char *source;
+    const char *comment;
+};
+constexpr LinePhrase kLinesInQuestions[] = {
+    QT_TRANSLATE_NOOP3("AnswerKey", "the RED line", "With the 60° prism and the RED line, find the minimum deviation"),
+    QT_TRANSLATE_NOOP3("AnswerKey", "the YELLOW line", "With the 60° prism and the YELLOW line, find the minimum deviation"),
+    QT_TRANSLATE_NOOP3("AnswerKey", "the GREEN line", "With the 60° prism and the GREEN line, find the minimum deviation"),
+    QT_TRANSLATE_NOOP3("AnswerKey", "the BLUE-GREEN line",
+                       "With the 60° prism and the BLUE-GREEN line, find the minimum deviation"),
+    QT_TRANSLATE_NOOP3("AnswerKey", "the BLUE line", "With the 60° prism and the BLUE line, find the minimum deviation"),
+    QT_TRANSLATE_NOOP3("AnswerKey", "the PURPLE line", "With the 60° prism and the PURPLE line, find the minimum deviation"),
+};
+static_assert(std::size(kLinesInQuestions) == kLineCount);
+
+QString LineInQuestion(int line)
+{
+    return QCoreApplication::translate("AnswerKey", kLinesInQuestions[line].source, kLinesInQuestions[line].comment);
+}
+
+QString CodeOf(std::uint32_t sample)
+{
+    return QString::fromStdString(SampleCode(sample));
+}
+
 } // namespace
+
+std::vector<ClassMember> FirstStudents(const ClassList &list, int count)
+{
+    std::vector<ClassMember> members;
+    for (int student = 1; student <= count; ++student)
+        members.push_back({student, list.SampleOf(student)});
+    return members;
+}
+
+std::optional<ClassMember> MemberOf(const ClassList &list, std::uint32_t sample, QString &refusal)
+{
+    const std::optional<int> student = list.StudentOf(sample);
+    if (!student) {
+        refusal = Text::tr("%1 is not a code of this class: no student from 1 to %2 has it with this passphrase")
+                      .arg(CodeOf(sample), QString::number(kLargestClass));
+        return std::nullopt;
+    }
+    return ClassMember{*student, sample};
+}
+
+std::optional<ClassMember> MemberWithCode(const ClassList &list, const QString &code, QString &refusal)
+{
+    const std::optional<std::uint32_t> sample = ReadCode(code, refusal);
+    return sample ? MemberOf(list, *sample, refusal) : std::nullopt;
+}
+
+StudentKey KeyOf(const ClassMember &member)
+{
+    return {member.student, WorkOutAnswerKey(member.sample)};
+}
+
+QString ClassTitle(const ClassDetails &details)
+{
+    const QString fingerprint = Text::tr("class %1").arg(details.fingerprint);
+    const QString name = details.name.trimmed();
+    return name.isEmpty() ? fingerprint : Text::tr("%1 (%2)").arg(name, fingerprint);
+}
 
 QString SampleLink(const QString &site, const QString &code)
 {
@@ -84,43 +150,45 @@ QString SampleLink(const QString &site, const QString &code)
     return link.toString(QUrl::FullyEncoded);
 }
 
-QString ClassCodesText(const std::vector<ClassMember> &members, const QString &site)
+QString ClassCodesText(const std::vector<ClassMember> &members, const ClassDetails &details)
 {
-    QString text;
+    QString text = Text::tr("Sample codes of %1").arg(ClassTitle(details)) + QLatin1Char('\n');
     for (const ClassMember &member : members) {
-        const QString code = QString::fromStdString(SampleCode(member.sample));
+        const QString code = CodeOf(member.sample);
         QString line = QStringLiteral("%1  %2").arg(member.student, 4).arg(code);
-        if (!site.isEmpty())
-            line += QStringLiteral("  ") + SampleLink(site, code);
+        if (!details.site.isEmpty())
+            line += QStringLiteral("  ") + SampleLink(details.site, code);
         text += line + QLatin1Char('\n');
     }
     return text;
 }
 
-QString ClassCodesCsv(const std::vector<ClassMember> &members, const QString &site)
+QString ClassCodesCsv(const std::vector<ClassMember> &members, const ClassDetails &details)
 {
-    QString csv = site.isEmpty() ? QStringLiteral("student,code\n") : QStringLiteral("student,code,link\n");
+    QString csv = details.site.isEmpty() ? QStringLiteral("student,code,class\n")
+                                         : QStringLiteral("student,code,class,link\n");
     for (const ClassMember &member : members) {
-        const QString code = QString::fromStdString(SampleCode(member.sample));
-        csv += QString::number(member.student) + QLatin1Char(',') + code;
-        if (!site.isEmpty())
-            csv += QLatin1Char(',') + CsvField(SampleLink(site, code));
+        const QString code = CodeOf(member.sample);
+        csv += QString::number(member.student) + QLatin1Char(',') + code + QLatin1Char(',') +
+               CsvField(details.fingerprint);
+        if (!details.site.isEmpty())
+            csv += QLatin1Char(',') + CsvField(SampleLink(details.site, code));
         csv += QLatin1Char('\n');
     }
     return csv;
 }
 
-QString AnswerKeyText(const std::vector<StudentKey> &keys, const QString &site)
+QString AnswerKeyText(const std::vector<StudentKey> &keys, const ClassDetails &details)
 {
-    QString text;
+    QString text = Text::tr("Answer key of %1: for the teacher, not for the students.").arg(ClassTitle(details)) +
+                   QLatin1Char('\n');
     for (const auto &[student, key] : keys) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
-        const QString code = QString::fromStdString(SampleCode(key.sample));
+        text += QLatin1Char('\n');
+        const QString code = CodeOf(key.sample);
         text += Text::tr("Sample %1").arg(code) + QLatin1Char('\n');
         text += Text::tr("Student %1").arg(student) + QLatin1Char('\n');
-        if (!site.isEmpty())
-            text += Text::tr("Link: %1").arg(SampleLink(site, code)) + QLatin1Char('\n');
+        if (!details.site.isEmpty())
+            text += Text::tr("Link: %1").arg(SampleLink(details.site, code)) + QLatin1Char('\n');
         QStringList indices;
         for (int k = 0; k < kLineCount; ++k)
             indices << QCoreApplication::translate("Form1", kLines[k].name) + QLatin1Char(' ') + Fixed(key.indices[k], 6);
@@ -157,14 +225,15 @@ QString AnswerKeyText(const std::vector<StudentKey> &keys, const QString &site)
     return text;
 }
 
-QString AnswerKeyCsv(const std::vector<StudentKey> &keys, const QString &site)
+QString AnswerKeyCsv(const std::vector<StudentKey> &keys, const ClassDetails &details)
 {
     QString csv = QStringLiteral("code,prism,line,index,min_deviation_deg,min_position,on_scale,index_from_min,"
-                                 "student,min_deviation_dm");
-    csv += site.isEmpty() ? QStringLiteral("\n") : QStringLiteral(",link\n");
+                                 "student,min_deviation_dm,class");
+    csv += details.site.isEmpty() ? QStringLiteral("\n") : QStringLiteral(",link\n");
     for (const auto &[student, key] : keys) {
-        const QString code = QString::fromStdString(SampleCode(key.sample));
-        const QString link = site.isEmpty() ? QString() : QLatin1Char(',') + CsvField(SampleLink(site, code));
+        const QString code = CodeOf(key.sample);
+        const QString link =
+            details.site.isEmpty() ? QString() : QLatin1Char(',') + CsvField(SampleLink(details.site, code));
         for (int prism = 0; prism < kPrismCount; ++prism) {
             for (int k = 0; k < kLineCount; ++k) {
                 const LineMinimum &minimum = key.minima[prism][k];
@@ -177,7 +246,8 @@ QString AnswerKeyCsv(const std::vector<StudentKey> &keys, const QString &site)
                                    minimum.onScale ? QStringLiteral("yes") : QStringLiteral("no"),
                                    Fixed(minimum.indexFromMinimum, 6),
                                    QString::number(student),
-                                   DegreesAndMinutes(minimum.deviation)}
+                                   DegreesAndMinutes(minimum.deviation),
+                                   CsvField(details.fingerprint)}
                            .join(QLatin1Char(','));
                 csv += link + QLatin1Char('\n');
             }
@@ -200,34 +270,51 @@ Assignment AssignmentOf(const AnswerKey &key)
     return onScale[key.sample % onScale.size()];
 }
 
-QString AnswerKeyGift(const std::vector<StudentKey> &keys, const QString &site)
+Question QuestionOf(const StudentKey &studentKey, const ClassDetails &details)
 {
+    const AnswerKey &key = studentKey.key;
+    const QString code = CodeOf(key.sample);
+    const auto [prism, k] = AssignmentOf(key);
+    const LineMinimum &minimum = key.minima[prism][k];
+    const int apex = kPrisms[prism].apexDegrees;
+    // The ranges rounded up, never tighter than the reading's error.
+    const auto within = [&](double minutes) {
+        return std::ceil(IndexErrorOfReading(apex, minimum.deviation, minutes) * 1e6) / 1e6;
+    };
+    QString text = Text::tr("Sample %1. With the %2° prism and %3, find the minimum deviation and work out the "
+                            "refractive index of the glass. What index did you measure? Give it to %4 decimal "
+                            "places.")
+                       .arg(code, QString::number(apex), LineInQuestion(k), QString::number(kAnswerDecimals));
+    if (!details.site.isEmpty())
+        text += QLatin1Char(' ') + Text::tr("Open your sample: %1").arg(SampleLink(details.site, code));
+    return {Text::tr("Student %1 of %2").arg(QString::number(studentKey.student), ClassTitle(details)), text,
+            minimum.indexFromMinimum, within(2), within(5)};
+}
+
+QString AnswerNumber(double value)
+{
+    return Fixed(value, 6);
+}
+
+QString AnswerKeyGift(const std::vector<StudentKey> &keys, const ClassDetails &details)
+{
+    // Moodle reads a slash in a category's name as a step down into another
+    // category, and a doubled one as the slash itself.
+    QString category = Text::tr("Quorvane minimum deviation") + QLatin1Char('/') +
+                       ClassTitle(details).replace(QLatin1Char('/'), QStringLiteral("//"));
     QString gift = QStringLiteral("// %1\n$CATEGORY: %2\n")
-                       .arg(Text::tr("Quorvane: the index of each student's sample, graded by the minimum "
-                                     "deviation"),
-                            Text::tr("Quorvane minimum deviation"));
-    for (const auto &[student, key] : keys) {
-        const QString code = QString::fromStdString(SampleCode(key.sample));
-        const auto [prism, k] = AssignmentOf(key);
-        const LineMinimum &minimum = key.minima[prism][k];
-        const int apex = kPrisms[prism].apexDegrees;
-        // The tolerances rounded up, never tighter than the reading's error.
-        const auto tolerance = [&](double minutes) {
-            return std::ceil(IndexErrorOfReading(apex, minimum.deviation, minutes) * 1e6) / 1e6;
-        };
-        QString question = Text::tr("Sample %1. With the %2° prism and the %3 line, find the minimum deviation "
-                                    "and work out the refractive index of the glass. What index did you "
-                                    "measure?")
-                               .arg(code)
-                               .arg(apex)
-                               .arg(QCoreApplication::translate("Form1", kLines[k].name));
-        if (!site.isEmpty())
-            question += QLatin1Char(' ') + Text::tr("Open your sample: %1").arg(SampleLink(site, code));
-        const QString answer = Fixed(minimum.indexFromMinimum, 6);
-        gift += QStringLiteral("\n::") + GiftEscaped(Text::tr("Student %1").arg(student)) + QStringLiteral("::") +
-                GiftEscaped(question) + QStringLiteral("{#\n    =") + answer + QLatin1Char(':') +
-                Fixed(tolerance(2), 6) + QStringLiteral("\n    =%50%") + answer + QLatin1Char(':') +
-                Fixed(tolerance(5), 6) + QStringLiteral("\n}\n");
+                       .arg(Text::tr("Quorvane: the index of each student's sample in %1, graded by the minimum "
+                                     "deviation")
+                                .arg(ClassTitle(details))
+                                .simplified(),
+                            category.simplified());
+    for (const StudentKey &key : keys) {
+        const Question question = QuestionOf(key, details);
+        const QString answer = AnswerNumber(question.answer);
+        gift += QStringLiteral("\n::") + GiftEscaped(question.name) + QStringLiteral("::") +
+                GiftEscaped(question.text) + QStringLiteral("{#\n    =") + answer + QLatin1Char(':') +
+                AnswerNumber(question.fullMarksWithin) + QStringLiteral("\n    =%50%") + answer + QLatin1Char(':') +
+                AnswerNumber(question.halfMarksWithin) + QStringLiteral("\n}\n");
     }
     return gift;
 }

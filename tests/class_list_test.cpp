@@ -40,6 +40,20 @@ TEST(ClassList, IsTheSameOnAnyMachineForTheSamePassphrase)
         EXPECT_EQ(again->SampleOf(student), list.SampleOf(student)) << student;
 }
 
+TEST(ClassList, HasAFingerprintOfItsPassphrase)
+{
+    // Worked out once and written down, like the codes: the same on every
+    // machine, four characters of the code alphabet; another for a
+    // passphrase one character off.
+    EXPECT_EQ(ListOf("correct horse battery").Fingerprint(), "PERJ");
+    for (std::string_view other : {"correct horse battery!", "Correct horse battery"}) {
+        const std::string &fingerprint = ListOf(other).Fingerprint();
+        EXPECT_NE(fingerprint, "PERJ") << other;
+        EXPECT_EQ(fingerprint.size(), std::size_t(kFingerprintLength));
+        EXPECT_EQ(fingerprint.find_first_not_of(kCodeAlphabet), std::string::npos) << fingerprint;
+    }
+}
+
 TEST(ClassList, GivesEveryStudentASampleOfTheirOwn)
 {
     const ClassList &list = ListOf("correct horse battery");

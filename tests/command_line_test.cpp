@@ -1,10 +1,7 @@
-// The command line as the program reads it, and the answer keys as it
-// prints them: without a window or a display.
-#include "answer_key_output.h"
+// The command line as the program reads it: without a window or a display.
 #include "command_line.h"
 #include "sample_code.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 namespace quorvane {
@@ -48,6 +45,10 @@ private slots:
         QTest::newRow("a class as GIFT") << "--class 1000 --gift" << Action::PrintClass << none << Format::Gift;
         QTest::newRow("a class's codes as CSV") << "--class 1 --codes-only --csv" << Action::PrintClass << none
                                                 << Format::Csv;
+        QTest::newRow("a class's handout") << "--class 30 --handout" << Action::PrintClass << none << Format::Handout;
+        QTest::newRow("a class as QTI") << "--class 30 --qti" << Action::PrintClass << none << Format::Qti;
+        QTest::newRow("keys as QTI") << "--answer-key --qti ZZZ-ZZM" << Action::PrintAnswerKeys << QList{last}
+                                     << Format::Qti;
     }
 
     void readsWhatIsAskedFor()
@@ -73,12 +74,14 @@ private slots:
     void keepsTheClassAndWhereThePassphraseIs()
     {
         const CommandLine line = ReadCommandLine({"quorvane", "--class", "30", "--codes-only", "--passphrase-file",
-                                                  "/tmp/p", "--site", "https://s.example/"});
+                                                  "/tmp/p", "--site", "https://s.example/", "--class-name",
+                                                  " Physics 2B "});
         QCOMPARE(line.action, Action::PrintClass);
         QCOMPARE(line.classSize, 30);
         QVERIFY(line.codesOnly);
         QCOMPARE(line.passphraseFile, QStringLiteral("/tmp/p"));
         QCOMPARE(line.site, QStringLiteral("https://s.example/"));
+        QCOMPARE(line.className, QStringLiteral("Physics 2B"));
     }
 
     void refusesSayingWhy_data()
@@ -100,14 +103,32 @@ private slots:
         QTest::newRow("GIFT alone") << "--gift" << "--gift goes with" << true;
         QTest::newRow("a passphrase file alone") << "--passphrase-file p" << "--passphrase-file goes with" << true;
         QTest::newRow("CSV and GIFT") << "--class 3 --csv --gift" << "one at a time" << true;
+        QTest::newRow("a handout and QTI") << "--class 3 --handout --qti" << "one at a time" << true;
+        QTest::newRow("codes alone as QTI") << "--class 3 --codes-only --qti" << "--qti gives questions" << true;
+        QTest::newRow("a handout alone") << "--handout" << "--handout goes with" << true;
+        QTest::newRow("a class name alone") << "--class-name 2B" << "--class-name goes with" << true;
         QTest::newRow("codes alone without a class") << "--codes-only" << "--codes-only goes with --class" << true;
         QTest::newRow("codes alone as GIFT") << "--class 3 --codes-only --gift" << "not codes alone" << true;
-        QTest::newRow("no students") << "--class 0" << "from 1 to 1000" << true;
-        QTest::newRow("students not a number") << "--class x" << "from 1 to 1000" << true;
-        QTest::newRow("too many students") << "--class 1001" << "from 1 to 1000" << true;
+        QTest::newRow("no students") << "--class 0" << "--class: the number of students is a whole number from 1 to "
+                                                       "1000, and 0 is not one"
+                                     << true;
+        QTest::newRow("students not a number") << "--class x" << "and x is not one" << true;
+        QTest::newRow("too many students") << "--class 1001" << "from 1 to 1000, and 1001 is not one" << true;
         QTest::newRow("new samples are gone") << "--new-samples 3" << "Unknown option 'new-samples'" << true;
-        QTest::newRow("a passphrase on the command line") << "--class 3 --passphrase secret123456"
-                                                          << "Unknown option 'passphrase'" << true;
+        // The value of an option that takes one, missing before another.
+        QTest::newRow("a class without its size")
+            << "--class --passphrase-file f"
+            << "--class is missing its value: the argument after it, --passphrase-file, is an option" << true;
+        QTest::newRow("a site without its address") << "--answer-key 222-222 --site --csv"
+                                                    << "--site is missing its value" << true;
+        QTest::newRow("a sample without its code before Qt's option") << "--sample -platform offscreen"
+                                                                       << "--sample is missing its value" << true;
+        // A mistyped option: the nearest of the program's, where one is near.
+        QTest::newRow("a letter left out") << "--clas 3" << "Unknown option 'clas': did you mean --class?" << true;
+        QTest::newRow("letters swapped") << "--answer-kye 222-222" << "did you mean --answer-key?" << true;
+        QTest::newRow("a passphrase on the command line")
+            << "--class 3 --passphrase secret123456"
+            << "Unknown option 'passphrase': did you mean --passphrase-file?" << true;
         QTest::newRow("a window and keys") << "--sample 222-222 --answer-key 222-222" << "one at a time" << true;
         QTest::newRow("a class and keys") << "--class 3 --answer-key 222-222" << "one at a time" << true;
         QTest::newRow("a site without keys") << "--site https://school.example/q/" << "--site goes with" << true;
@@ -115,8 +136,10 @@ private slots:
                                                << "file:///home/q/ is not a web site's address" << false;
         QTest::newRow("a site without a host") << "--answer-key 222-222 --site https:///q/"
                                                << "is not a web site's address" << false;
-        QTest::newRow("a site with a fragment") << "--answer-key 222-222 --site https://school.example/#top"
-                                                << "is not a web site's address" << false;
+        QTest::newRow("a site with a fragment")
+            << "--answer-key 222-222 --site https://school.example/#top"
+            << "https://school.example/#top cannot start the links: its fragment #top would be lost" << false;
+        QTest::newRow("a class name of two lines") << "--class 3 --class-name a\nb" << "one line of text" << false;
     }
 
     void refusesSayingWhy()
@@ -124,146 +147,31 @@ private slots:
         QFETCH(QString, arguments);
         QFETCH(QString, because);
         QFETCH(bool, usage);
-        const CommandLine line = ReadCommandLine(QStringList{QStringLiteral("quorvane")} +
-                                                 arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        QStringList words = arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        words.replaceInStrings(QStringLiteral("\\n"), QStringLiteral("\n"));
+        const CommandLine line = ReadCommandLine(QStringList{QStringLiteral("quorvane")} + words);
         QCOMPARE(line.action, Action::Refuse);
         QVERIFY2(line.refusal.contains(because), qPrintable(line.refusal));
         QVERIFY2(!line.refusal.contains(QLatin1Char('\n')), "one line");
-        QCOMPARE(line.showUsage, usage);
+        // Where the usage helps, one line of it, not the whole help.
+        if (usage) {
+            QVERIFY2(line.usage.startsWith(QLatin1String("Usage: quorvane [--sample CODE] | --class N")),
+                     qPrintable(line.usage));
+            QCOMPARE(line.usage.count(QLatin1Char('\n')), 1);
+        } else {
+            QVERIFY2(line.usage.isEmpty(), qPrintable(line.usage));
+        }
     }
 
     void helpListsTheProgramsOptionsOnly()
     {
         const CommandLine line = ReadCommandLine({"quorvane", "--help"});
-        for (const char *option : {"--sample <code>", "--class <n>", "--codes-only", "--answer-key", "--csv", "--gift",
+        for (const char *option : {"--sample <code>", "--class <n>", "--class-name <name>", "--codes-only",
+                                   "--answer-key", "--csv", "--gift", "--handout", "--qti",
                                    "--passphrase-file <file>", "--site <address>", "--help", "--version",
                                    "refractive index"})
             QVERIFY2(line.usage.contains(QLatin1String(option)), option);
         QVERIFY(!line.usage.contains(QLatin1String("platform")));
-    }
-
-    void csvHasOneHeaderAndARowPerSamplePrismAndLine()
-    {
-        const std::vector<StudentKey> keys{{7, WorkOutAnswerKey(kSampleCount / 2)}, {12, WorkOutAnswerKey(0)}};
-        const QStringList lines = AnswerKeyCsv(keys).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        constexpr int kRowsPerSample = kPrismCount * kLineCount;
-        QCOMPARE(lines.size(), 1 + 2 * kRowsPerSample);
-        // The columns a spreadsheet already reads, then the student and the
-        // minimum in degrees and minutes.
-        QCOMPARE(lines.first(), QStringLiteral("code,prism,line,index,min_deviation_deg,min_position,on_scale,"
-                                               "index_from_min,student,min_deviation_dm"));
-        QStringList apexAngles;
-        for (const Prism &prism : kPrisms)
-            apexAngles << QString::number(prism.apexDegrees);
-        QStringList lineNames;
-        for (const SpectralLine &line : kLines)
-            lineNames << QRegularExpression::escape(QString::fromLatin1(line.name));
-        const QRegularExpression row(
-            QStringLiteral(R"(^[2-9A-HJKMNP-Z]{3}-[2-9A-HJKMNP-Z]{3},(%1),(%2),)"
-                           R"(1\.\d{6},\d{2}\.\d{4},\d{1,3},(yes|no),1\.\d{6},(7|12),\d{2}°\d{2}\.\d′$)")
-                .arg(apexAngles.join(QLatin1Char('|')), lineNames.join(QLatin1Char('|'))));
-        for (const QString &line : lines.mid(1))
-            QVERIFY2(row.match(line).hasMatch(), qPrintable(line));
-        // The middle glass's 60 degree prism and red line, as measured on
-        // the designed bench: 38.4895 degrees is 38 degrees and 29.4 minutes.
-        QCOMPARE(lines[1], QStringLiteral("%1,60,RED,1.515000,38.4895,98,yes,%2,7,38°29.4′")
-                               .arg(QString::fromStdString(SampleCode(kSampleCount / 2)))
-                               .arg(keys[0].key.minima[0][0].indexFromMinimum, 0, 'f', 6));
-        // By sample, then by prism, then by line.
-        QVERIFY(lines[1 + kLineCount].startsWith(QStringLiteral("%1,%2,%3,")
-                                                     .arg(QString::fromStdString(SampleCode(kSampleCount / 2)))
-                                                     .arg(kPrisms[1].apexDegrees)
-                                                     .arg(QString::fromLatin1(kLines[0].name))));
-        QVERIFY(lines[1 + kRowsPerSample].startsWith(QStringLiteral("222-222,60,RED,1.510000,")));
-    }
-
-    void sampleLinksOpenTheSampleOnTheSite_data()
-    {
-        QTest::addColumn<QString>("site");
-        QTest::addColumn<QString>("link");
-        QTest::newRow("a folder") << "https://school.example/quorvane/"
-                                  << "https://school.example/quorvane/?sample=K7Q-2M3";
-        QTest::newRow("the page itself") << "http://127.0.0.1:8080/index.html"
-                                         << "http://127.0.0.1:8080/index.html?sample=K7Q-2M3";
-        QTest::newRow("a page with a language") << "https://school.example/q/?lang=de"
-                                                << "https://school.example/q/?lang=de&sample=K7Q-2M3";
-        QTest::newRow("blanks encoded") << "https://school.example/lab one/"
-                                        << "https://school.example/lab%20one/?sample=K7Q-2M3";
-    }
-
-    void sampleLinksOpenTheSampleOnTheSite()
-    {
-        QFETCH(QString, site);
-        QFETCH(QString, link);
-        QCOMPARE(SampleLink(site, QStringLiteral("K7Q-2M3")), link);
-        const CommandLine line = ReadCommandLine({"quorvane", "--answer-key", "K7Q-2M3", "--site", site});
-        QVERIFY2(line.refusal.isEmpty(), qPrintable(line.refusal));
-        QCOMPARE(line.site, site);
-    }
-
-    void keysWithASiteGiveEachSampleItsLink()
-    {
-        const std::vector<StudentKey> keys{{1, WorkOutAnswerKey(0)}, {2, WorkOutAnswerKey(kSampleCount - 1)}};
-        const QString site = QStringLiteral("https://school.example/a,b/");
-        const QStringList lines = AnswerKeyCsv(keys, site).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QVERIFY(lines.first().endsWith(QStringLiteral(",student,min_deviation_dm,link")));
-        // The link is the last column, quoted where the address holds a comma.
-        QVERIFY2(lines[1].startsWith(QStringLiteral("222-222,60,RED,")), qPrintable(lines[1]));
-        QVERIFY2(lines[1].endsWith(QStringLiteral(",\"https://school.example/a,b/?sample=222-222\"")),
-                 qPrintable(lines[1]));
-        QVERIFY2(lines.last().endsWith(QStringLiteral("?sample=ZZZ-ZZM\"")), qPrintable(lines.last()));
-        // Without a site there is no link.
-        QVERIFY(!AnswerKeyCsv(keys).contains(QLatin1String("link")));
-
-        const QString text = AnswerKeyText({keys[0]}, QStringLiteral("https://school.example/q/"));
-        QVERIFY2(text.startsWith(QStringLiteral(
-                     "Sample 222-222\nStudent 1\nLink: https://school.example/q/?sample=222-222\n")),
-                 qPrintable(text));
-        QVERIFY(!AnswerKeyText({keys[0]}).contains(QLatin1String("Link")));
-    }
-
-    void textShowsTheCodeStudentIndicesAndMinimaInDegreesAndMinutes()
-    {
-        const QString text = AnswerKeyText({{4, WorkOutAnswerKey(kSampleCount / 2)}});
-        const QString code = QString::fromStdString(SampleCode(kSampleCount / 2));
-        QVERIFY(text.startsWith(QStringLiteral("Sample ") + code + QStringLiteral("\nStudent 4\n")));
-        QVERIFY(text.contains(QStringLiteral("RED 1.515000, YELLOW 1.522000")));
-        // 38.4895 degrees: 38 degrees and 29.4 minutes, at position 98.
-        const QRegularExpression red(
-            QStringLiteral(R"(\n60°\s+RED\s+1\.515000\s+38°29\.4′\s+38\.4895\s+98\s+yes\s+1\.51)"));
-        QVERIFY2(red.match(text).hasMatch(), qPrintable(text));
-        QCOMPARE(text.count(QLatin1Char('\n')), 3 + 1 + kPrismCount * kLineCount);
-    }
-
-    void codesAloneAreNumberedWithTheirLinks()
-    {
-        const std::vector<ClassMember> members{{1, 0}, {2, kSampleCount - 1}};
-        QCOMPARE(ClassCodesText(members), QStringLiteral("   1  222-222\n   2  ZZZ-ZZM\n"));
-        QCOMPARE(ClassCodesCsv(members), QStringLiteral("student,code\n1,222-222\n2,ZZZ-ZZM\n"));
-        QCOMPARE(ClassCodesCsv(members, QStringLiteral("https://s.example/")),
-                 QStringLiteral("student,code,link\n1,222-222,https://s.example/?sample=222-222\n"
-                                "2,ZZZ-ZZM,https://s.example/?sample=ZZZ-ZZM\n"));
-        QVERIFY(ClassCodesText(members, QStringLiteral("https://s.example/"))
-                    .endsWith(QStringLiteral("ZZZ-ZZM  https://s.example/?sample=ZZZ-ZZM\n")));
-    }
-
-    void eachQuestionAsksForALineWhoseMinimumIsOnTheScale()
-    {
-        for (std::uint32_t sample : {0u, 1u, 2u, 12345u, kSampleCount / 2, kSampleCount - 1}) {
-            const AnswerKey key = WorkOutAnswerKey(sample);
-            const Assignment asked = AssignmentOf(key);
-            QVERIFY2(key.minima[asked.prism][asked.line].onScale, qPrintable(QString::number(sample)));
-        }
-    }
-
-    void giftEscapesWhatItsReaderWouldTakeAsMarkup()
-    {
-        // The link's colon and equals sign are escaped; the answers are not.
-        const QString gift = AnswerKeyGift({{3, WorkOutAnswerKey(0)}}, QStringLiteral("https://s.example/q/"));
-        QVERIFY2(gift.contains(QStringLiteral("https\\://s.example/q/?sample\\=222-222")), qPrintable(gift));
-        QVERIFY2(gift.contains(QStringLiteral("::Student 3::Sample 222-222. With the ")), qPrintable(gift));
-        const QRegularExpression answers(QStringLiteral(R"(\{#\n    =1\.\d{6}:0\.\d{6}\n    =%50%1\.\d{6}:0\.\d{6}\n\})"));
-        QVERIFY2(answers.match(gift).hasMatch(), qPrintable(gift));
     }
 };
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class as Moodle GIFT questions, read by a GIFT parser that nobody here
-// wrote (gift-pegjs from npm): one category and a numerical question per
-// student; each names the student's code and link, a prism and a line, and
-// its answer is that student's index from the minimum in the class's CSV
-// key, with full marks within the index error of a 2 minute reading and half
-// marks within that of a 5 minute one.
+// wrote (gift-pegjs from npm): one category named after the class and a
+// numerical question per student; each names the student's code and link, a
+// prism and a line, and its answer is that student's index from the minimum
+// in the class's CSV key, with full marks within the index error of a 2
+// minute reading and half marks within that of a 5 minute one.
 //
 // Usage: node gift_test.mjs PROGRAM   (QUORVANE_NODE_MODULES names the npm packages)
 import {execFileSync} from 'node:child_process';
@@ -29,16 +29,19 @@ try {
     const passphrase = path.join(work, 'passphrase');
     writeFileSync(passphrase, 'correct horse battery\n');
     const teacher = format => execFileSync(
-        program, ['--class', String(students), format, '--passphrase-file', passphrase, '--site', site],
+        program, ['--class', String(students), format, '--passphrase-file', passphrase, '--site', site,
+                  '--class-name', 'Physics 2B'],
         {encoding: 'utf8', env: {...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8'}});
 
     // The key, row by row: code,prism,line,index,min_deviation_deg,min_position,
-    // on_scale,index_from_min,student,min_deviation_dm,link
+    // on_scale,index_from_min,student,min_deviation_dm,class,link
     const rows = teacher('--csv').trim().split('\n').slice(1).map(line => line.split(','));
     const questions = parse(teacher('--gift'));
 
-    if (questions[0].type !== 'Category' || !questions[0].title)
-        fail(`the file does not start with its category: ${JSON.stringify(questions[0])}`);
+    const fingerprint = rows[0][10];
+    const title = `Physics 2B (class ${fingerprint})`;
+    if (questions[0].type !== 'Category' || questions[0].title !== `Quorvane minimum deviation/${title}`)
+        fail(`the file does not start with the class's category: ${JSON.stringify(questions[0])}`);
     const numerical = questions.slice(1);
     if (numerical.length !== students || numerical.some(question => question.type !== 'Numerical'))
         fail(`${numerical.length} questions, of types ${[...new Set(numerical.map(q => q.type))]}`);
@@ -54,16 +57,18 @@ try {
 
     numerical.forEach((question, i) => {
         const student = i + 1;
-        if (question.title !== `Student ${student}`)
+        if (question.title !== `Student ${student} of ${title}`)
             fail(`question ${student} is titled ${question.title}`);
         const stem = question.stem.text;
         const [, apex, line] = stem.match(/With the (\d+)° prism and the ([A-Z-]+) line/) ||
             fail(`question ${student} names no prism and line: ${stem}`);
         const row = rows.find(r => r[8] === String(student) && r[1] === apex && r[2] === line) ||
             fail(`the key has no row for student ${student}, ${apex}°, ${line}`);
-        const [code, , , , deviation, , onScale, fromMinimum, , , link] = row;
+        const [code, , , , deviation, , onScale, fromMinimum, , , , link] = row;
         if (!stem.includes(`Sample ${code}.`) || !stem.includes(link))
             fail(`question ${student} does not name ${code} and ${link}: ${stem}`);
+        if (!stem.includes('Give it to 4 decimal places.'))
+            fail(`question ${student} does not say to how many places: ${stem}`);
         if (onScale !== 'yes')
             fail(`question ${student} asks for a minimum off the scale`);
         const [full, half] = question.choices;

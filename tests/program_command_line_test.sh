@@ -59,10 +59,18 @@ run version --version
 expect version 0 1 0
 grep -qx 'quorvane [0-9]*\.[0-9]*\.[0-9]*' "$work/version.out" || fail "the version reads $(cat "$work/version.out")"
 
+# A refusal, then one line of usage; a mistyped option names the nearest.
 run unknown --no-such-option
-expect unknown 2 0 -
+expect unknown 2 0 2
 grep -q "Unknown option 'no-such-option'" "$work/unknown.err" || fail "the unknown option is not named"
-grep -q 'Usage:' "$work/unknown.err" || fail "no usage after an unknown option"
+grep -q '^Usage: quorvane ' "$work/unknown.err" || fail "no usage after an unknown option"
+run mistyped --clas 3
+expect mistyped 2 0 2
+grep -q "did you mean --class?" "$work/mistyped.err" || fail "a mistyped --class: $(cat "$work/mistyped.err")"
+run missing-value --class --passphrase-file "$work/none"
+expect missing-value 2 0 2
+grep -q -- "--class is missing its value" "$work/missing-value.err" ||
+    fail "a --class without its number: $(cat "$work/missing-value.err")"
 
 run no-display
 expect no-display 1 0 1
@@ -103,9 +111,33 @@ for code in $codes; do
         fail "the key of $code differs from the class list's"
 done
 first=$(head -1 <<<"$codes")
+# The text key: whose it is, then the sample's code, student, indices and
+# table.
+text_lines=$((6 + rows))
 run text --answer-key --passphrase-file "$work/passphrase" "$first"
-expect text 0 $((4 + rows)) 0
+expect text 0 $text_lines 0
 grep -qx 'Student 1' "$work/text.out" || fail "the key does not name the student"
+grep -qx 'Answer key of class PERJ: for the teacher, not for the students.' "$work/text.out" ||
+    fail "the key does not say whose it is: $(head -1 "$work/text.out")"
+
+# Every output names the class by the passphrase's fingerprint, and by the
+# name given.
+run codes-text --class 2 --codes-only --passphrase-file "$work/passphrase" --class-name "Physics 2B"
+expect codes-text 0 3 0
+[[ $(head -1 "$work/codes-text.out") == "Sample codes of Physics 2B (class PERJ)" ]] ||
+    fail "the codes are headed $(head -1 "$work/codes-text.out")"
+[[ $(tail -n +2 "$work/class.out" | cut -d, -f11 | sort -u) == PERJ ]] || fail "the CSV key's class column"
+
+# The handout: a web page with a slip, a link and a QR code for each
+# student. The QTI package: a zip, to a file only.
+run handout --class 3 --handout --passphrase-file "$work/passphrase" --site https://school.example/q/
+expect handout 0 - 0
+(($(grep -c '<section class="slip">' "$work/handout.out") == 3)) || fail "the handout has not three slips"
+(($(grep -c '<svg class="qr"' "$work/handout.out") == 3)) || fail "the handout has not three QR codes"
+grep -q "?sample=$first" "$work/handout.out" || fail "the handout has no link to $first"
+run qti --class 3 --qti --passphrase-file "$work/passphrase"
+expect qti 0 - 0
+[[ $(head -c 4 "$work/qti.out" | od -An -tx1 | tr -d ' ') == 504b0304 ]] || fail "--qti wrote no zip"
 
 # No key without the passphrase: not with no terminal and no file, not with a
 # short passphrase, not with another class's passphrase. And no key for a
@@ -136,7 +168,7 @@ for check in 2 3 4 5 6 7 8 9 A B C D E F G H J K M N P Q R S T U V W X Y Z; do
         name="check-$check-$(basename "${passphrase:-none}")"
         run "$name" --answer-key ${passphrase:+--passphrase-file "$passphrase"} "$candidate"
         if [[ $candidate == "$first" && $passphrase == "$work/passphrase" ]]; then
-            expect "$name" 0 $((4 + rows)) 0 >/dev/null
+            expect "$name" 0 $text_lines 0 >/dev/null
             answered=$((answered + 1))
         else
             expect "$name" 2 0 1 >/dev/null
@@ -152,7 +184,15 @@ echo "ok: of 31 check characters only the right one, with the passphrase, gets a
 grep -q 'Passphrase of the class:' "$work/terminal.out" || fail "no question for the passphrase: $(cat "$work/terminal.out")"
 grep -q "$first" "$work/terminal.out" || fail "the typed passphrase gave no class list: $(cat "$work/terminal.out")"
 grep -q 'horse' "$work/terminal.out" && fail "the passphrase showed on the terminal"
-echo "ok: the passphrase is asked on the terminal without showing it"
+grep -q 'Class PERJ: the fingerprint of this passphrase' "$work/terminal.out" ||
+    fail "no fingerprint on the terminal: $(cat "$work/terminal.out")"
+echo "ok: the passphrase is asked on the terminal without showing it, and its class's fingerprint shown"
+# A zip is refused on a terminal, before the passphrase is asked for.
+env -u DISPLAY -u WAYLAND_DISPLAY script -qec "$program --class 1 --qti" /dev/null </dev/null >"$work/qti-terminal.out" || true
+grep -q -- '--qti writes a zip file: send it to a file' "$work/qti-terminal.out" ||
+    fail "--qti on a terminal: $(cat "$work/qti-terminal.out")"
+grep -q 'Passphrase of the class' "$work/qti-terminal.out" && fail "--qti on a terminal asked for the passphrase"
+echo "ok: --qti refuses to write its zip on a terminal"
 
 # The window, on a screen of its own (offscreen), in the languages whose
 # texts need the machine's Devanagari or Chinese typeface beside Liberation

@@ -2,7 +2,7 @@
 // code, the mark where the answer key says, and the help window.
 #include "answer_key.h"
 #include "control_table.h"
-#include "command_line.h"
+#include "typed_input.h"
 #include "help_window.h"
 #include "sample_dialog.h"
 #include "image_columns.h"

@@ -9,6 +9,11 @@ namespace quorvane {
 
 void InstallTranslations(QCoreApplication &application)
 {
+    InstallTranslations(application, QLocale());
+}
+
+void InstallTranslations(QCoreApplication &application, const QLocale &locale)
+{
     // The program's own are built into it; Qt's own (the scroll bar's menu,
     // the command line's help) come with Qt's translations package.
     const struct {
@@ -20,7 +25,7 @@ void InstallTranslations(QCoreApplication &application)
     };
     for (const auto &source : sources) {
         auto *translator = new QTranslator(&application);
-        if (translator->load(QLocale(), QString::fromLatin1(source.name), QStringLiteral("_"), source.folder))
+        if (translator->load(locale, QString::fromLatin1(source.name), QStringLiteral("_"), source.folder))
             QCoreApplication::installTranslator(translator);
         else
             delete translator;

@@ -1,14 +1,16 @@
 // The program's command line:
 //   quorvane [--sample CODE]                      the window, with that sample's glass
-//   quorvane --class N [--codes-only] [--csv | --gift]
+//   quorvane --class N [--codes-only] [--csv | --gift | --handout | --qti]
 //                                                 a class list of N students, from a passphrase
-//   quorvane --answer-key [--csv | --gift] CODE...  the answer keys of codes of that class
+//   quorvane --answer-key [--csv | --gift | --handout | --qti] CODE...
+//                                                 the answer keys of codes of that class
 //   quorvane --help | --version
 // The class list and the keys need the teacher's passphrase, asked on the
 // terminal or read from --passphrase-file FILE. --site ADDRESS gives each
-// sample the link that opens its glass on the web site at that address.
-// Qt's own options (-platform, -style, ...) pass on to the window. Nothing
-// here needs a display: it is read before any window exists.
+// sample the link that opens its glass on the web site at that address;
+// --class-name NAME names the class in every output. Qt's own options
+// (-platform, -style, ...) pass on to the window. Nothing here needs a
+// display: it is read before any window exists.
 #pragma once
 
 #include <QString>
@@ -22,7 +24,9 @@ namespace quorvane {
 
 struct CommandLine {
     enum class Action { ShowWindow, PrintHelp, PrintVersion, PrintClass, PrintAnswerKeys, Refuse };
-    enum class Format { Text, Csv, Gift };
+    // What the teacher's outputs are made as: text, CSV, Moodle GIFT, the
+    // handout as a web page, or an IMS QTI package.
+    enum class Format { Text, Csv, Gift, Handout, Qti };
     Action action = Action::ShowWindow;
     std::optional<std::uint32_t> sample; // the window's, from --sample
     int classSize = 0;                   // the students of --class
@@ -30,17 +34,14 @@ struct CommandLine {
     std::vector<std::uint32_t> keyed;    // the samples whose keys --answer-key prints
     Format format = Format::Text;
     QString passphraseFile; // where the passphrase is, from --passphrase-file (empty: ask)
-    QString site;       // the web site's address for the links, from --site
-    QString refusal;    // why the command line is refused: one line
-    bool showUsage = false; // whether the usage follows the refusal
-    QString usage;      // the help text, to print with the help or the refusal
+    QString site;           // the web site's address for the links, from --site
+    QString className;      // the teacher's name for the class, from --class-name
+    QString refusal;        // why the command line is refused: one line
+    QString usage;          // the help, or after a refusal one line of usage (or nothing)
 };
 
 // Reads the arguments (the program's name first). Needs the application
 // object for the translations of its texts.
 CommandLine ReadCommandLine(const QStringList &arguments);
-
-// Why a sample code is refused, in one line; empty when it is a code.
-QString CodeRefusal(const QString &text);
 
 } // namespace quorvane

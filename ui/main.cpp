@@ -7,13 +7,11 @@
 //
 // In a browser the web page hands the program its command line (from the
 // page's address) and the typefaces it fetched, as files under /fonts.
-#include "answer_key_output.h"
-#ifndef Q_OS_WASM
-#include "class_list.h"
-#include "passphrase.h"
-#endif
 #include "command_line.h"
 #include "form1.h"
+#ifndef Q_OS_WASM
+#include "teacher_command.h"
+#endif
 #include "translations.h"
 
 #include <QApplication>
@@ -51,100 +49,6 @@ void Refuse(const QString &refusal)
     Print(stderr, QStringLiteral("quorvane: %1\n").arg(refusal));
 }
 
-#ifndef Q_OS_WASM
-// The teacher's passphrase, from the file or the terminal, or nothing with
-// the reason (one line) in refusal.
-std::optional<std::string> ReadTeachersPassphrase(const CommandLine &line, QString &refusal)
-{
-    using Fault = quorvane::PassphraseReading::Fault;
-    quorvane::PassphraseReading reading =
-        line.passphraseFile.isEmpty()
-            ? quorvane::AskPassphrase(QCoreApplication::translate("main", "Passphrase of the class: ").toStdString())
-            : quorvane::ReadPassphraseFile(QFile::encodeName(line.passphraseFile).toStdString());
-    switch (reading.fault) {
-    case Fault::NoTerminal:
-        refusal = QCoreApplication::translate("main", "the class list and the answer keys need your passphrase: "
-                                                      "type it on a terminal, or give --passphrase-file FILE");
-        return std::nullopt;
-    case Fault::FileUnreadable:
-        refusal = QCoreApplication::translate("main", "cannot read the passphrase from %1").arg(line.passphraseFile);
-        return std::nullopt;
-    case Fault::Empty:
-        refusal = QCoreApplication::translate("main", "the passphrase is empty");
-        return std::nullopt;
-    case Fault::None:
-        break;
-    }
-    const std::size_t length = quorvane::PassphraseLength(*reading.passphrase);
-    if (length < quorvane::kShortestPassphrase) {
-        quorvane::ForgetPassphrase(*reading.passphrase);
-        refusal = QCoreApplication::translate(
-                      "main", "the passphrase has %1 characters; it needs at least %2, or students could guess it")
-                      .arg(length)
-                      .arg(quorvane::kShortestPassphrase);
-        return std::nullopt;
-    }
-    return reading.passphrase;
-}
-
-// The class list, or the answer keys of codes of the class: both only with
-// the teacher's passphrase. Gives the exit status.
-int AnswerTheTeacher(const CommandLine &line)
-{
-    QString refusal;
-    std::optional<std::string> passphrase = ReadTeachersPassphrase(line, refusal);
-    if (!passphrase) {
-        Refuse(refusal);
-        return 2;
-    }
-    const std::optional<quorvane::ClassList> classList = quorvane::ClassList::FromPassphrase(*passphrase);
-    quorvane::ForgetPassphrase(*passphrase);
-    if (!classList) {
-        Refuse(QCoreApplication::translate("main",
-                                           "cannot work out the class list: not enough memory for the passphrase hash"));
-        return 1;
-    }
-
-    std::vector<quorvane::ClassMember> members;
-    if (line.action == CommandLine::Action::PrintClass) {
-        for (int student = 1; student <= line.classSize; ++student)
-            members.push_back({student, classList->SampleOf(student)});
-    } else {
-        for (std::uint32_t sample : line.keyed) {
-            const std::optional<int> student = classList->StudentOf(sample);
-            if (!student) {
-                Refuse(QCoreApplication::translate(
-                           "main", "%1 is not a code of this class: no student from 1 to %2 has it with this passphrase")
-                           .arg(QString::fromStdString(quorvane::SampleCode(sample)))
-                           .arg(quorvane::kLargestClass));
-                return 2;
-            }
-            members.push_back({*student, sample});
-        }
-    }
-    if (line.codesOnly) {
-        Print(stdout, line.format == CommandLine::Format::Csv ? quorvane::ClassCodesCsv(members, line.site)
-                                                              : quorvane::ClassCodesText(members, line.site));
-        return 0;
-    }
-    std::vector<quorvane::StudentKey> keys;
-    for (const quorvane::ClassMember &member : members)
-        keys.push_back({member.student, quorvane::WorkOutAnswerKey(member.sample)});
-    switch (line.format) {
-    case CommandLine::Format::Text:
-        Print(stdout, quorvane::AnswerKeyText(keys, line.site));
-        break;
-    case CommandLine::Format::Csv:
-        Print(stdout, quorvane::AnswerKeyCsv(keys, line.site));
-        break;
-    case CommandLine::Format::Gift:
-        Print(stdout, quorvane::AnswerKeyGift(keys, line.site));
-        break;
-    }
-    return 0;
-}
-#endif
-
 // Everything the command line asks for that needs no window. Gives the exit
 // status, or nothing when the window is to be shown (with its sample).
 std::optional<int> AnswerWithoutAWindow(int argc, char *argv[], std::optional<std::uint32_t> &sample)
@@ -166,12 +70,11 @@ std::optional<int> AnswerWithoutAWindow(int argc, char *argv[], std::optional<st
         // A teacher's work, on the desktop program's command line only.
         return 2;
 #else
-        return AnswerTheTeacher(line);
+        return quorvane::AnswerTheTeacher(line);
 #endif
     case CommandLine::Action::Refuse:
         Refuse(line.refusal);
-        if (line.showUsage)
-            Print(stderr, line.usage);
+        Print(stderr, line.usage);
         return 2;
     case CommandLine::Action::ShowWindow:
         sample = line.sample;

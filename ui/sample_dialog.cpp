@@ -1,7 +1,7 @@
 #include "sample_dialog.h"
 
-#include "command_line.h"
 #include "sample_code.h"
+#include "typed_input.h"
 
 #include <QAccessible>
 #include <QDialogButtonBox>

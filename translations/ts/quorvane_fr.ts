@@ -60,36 +60,78 @@
         <translation>Degrés</translation>
     </message>
     <message>
-        <source>Quorvane: the index of each student&apos;s sample, graded by the minimum deviation</source>
-        <translation>Quorvane&#xa0;: l’indice de l’échantillon de chaque élève, noté d’après la déviation minimale</translation>
-    </message>
-    <message>
         <source>Quorvane minimum deviation</source>
         <translation>Quorvane déviation minimale</translation>
-    </message>
-    <message>
-        <source>Sample %1. With the %2° prism and the %3 line, find the minimum deviation and work out the refractive index of the glass. What index did you measure?</source>
-        <translation>Échantillon %1. Avec le prisme de %2° et la raie %3, trouvez la déviation minimale et calculez l’indice de réfraction du verre. Quel indice avez-vous mesuré&#xa0;?</translation>
     </message>
     <message>
         <source>Open your sample: %1</source>
         <translation>Ouvrez votre échantillon&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>the RED line</source>
+        <comment>With the 60° prism and the RED line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the YELLOW line</source>
+        <comment>With the 60° prism and the YELLOW line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the GREEN line</source>
+        <comment>With the 60° prism and the GREEN line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the BLUE-GREEN line</source>
+        <comment>With the 60° prism and the BLUE-GREEN line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the BLUE line</source>
+        <comment>With the 60° prism and the BLUE line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PURPLE line</source>
+        <comment>With the 60° prism and the PURPLE line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
+        <translation type="unfinished">%1 n’est pas un code de cette classe&#xa0;: aucun élève de 1 à %2 ne l’a avec cette phrase secrète</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample codes of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key of %1: for the teacher, not for the students.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample %1. With the %2° prism and %3, find the minimum deviation and work out the refractive index of the glass. What index did you measure? Give it to %4 decimal places.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane: the index of each student&apos;s sample in %1, graded by the minimum deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation>%1 n’est pas un code d’échantillon&#xa0;: un code a %2 caractères, celui-ci en a %3</translation>
-    </message>
-    <message>
-        <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation>%1 n’est pas un code d’échantillon&#xa0;: «&#xa0;%2&#xa0;» ne fait pas partie de ses caractères (%3)</translation>
-    </message>
-    <message>
-        <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation>%1 n’est pas un code d’échantillon&#xa0;: son caractère de contrôle ne correspond pas, un caractère est mal saisi</translation>
-    </message>
     <message>
         <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method.</source>
         <translation>Mesurer l’indice de réfraction d’un prisme en verre par la méthode de la déviation minimale.</translation>
@@ -175,20 +217,40 @@
         <translation>--codes-only s’emploie avec --class</translation>
     </message>
     <message>
-        <source>--csv and --gift go one at a time</source>
-        <translation>--csv et --gift s’emploient un seul à la fois</translation>
+        <source>Name the class in every output (the quiz questions&apos; category, say), so that two groups&apos; questions stay apart.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--gift gives questions with their answers, not codes alone</source>
-        <translation>--gift donne des questions avec leurs réponses, pas les codes seuls</translation>
+        <source>name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation>%1 n’est pas l’adresse d’un site web&#xa0;: elle commence par https:// ou http:// et nomme un hôte</translation>
+        <source>Print the handout as a web page to print: a slip for each student with the code, and with --site the link and its QR code.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--class takes a number of students from 1 to %1</source>
-        <translation>--class prend un nombre d’élèves de 1 à %1</translation>
+        <source>Write the keys as an IMS QTI 1.2 package (a zip) of questions for Canvas, Blackboard and others; send it to a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 (quorvane --help says more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing its value: the argument after it, %2, is an option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--csv, --gift, --handout and --qti go one at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 gives questions with their answers, not codes alone</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -370,6 +432,139 @@
     </message>
 </context>
 <context>
+    <name>Handout</name>
+    <message>
+        <source>Student %1</source>
+        <translation type="unfinished">Élève %1</translation>
+    </message>
+    <message>
+        <source>Your sample code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan the square with a tablet&apos;s camera, or open the link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code of the link to sample %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the Quorvane program: press Ctrl+N and type the code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample codes of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language tag of this translation, for the handout&apos;s web page: de, fr, pt-BR, zh-CN</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print this page: eight slips to a sheet, on A4 or US Letter. Cut along the dashed lines and give each student the slip with their number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtiPackage</name>
+    <message>
+        <source>Within a reading 2′ off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Within a reading 5′ off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane minimum deviation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One student&apos;s sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeacherCommand</name>
+    <message>
+        <source>Passphrase of the class: </source>
+        <translation type="unfinished">Phrase secrète de la classe&#xa0;: </translation>
+    </message>
+    <message>
+        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
+        <translation type="unfinished">la liste de la classe et les corrigés demandent votre phrase secrète&#xa0;: tapez-la dans un terminal, ou donnez --passphrase-file FICHIER</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase from %1</source>
+        <translation type="unfinished">impossible de lire la phrase secrète dans %1</translation>
+    </message>
+    <message>
+        <source>--qti writes a zip file: send it to a file, as in quorvane --class 30 --qti &gt; class.zip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
+        <translation type="unfinished">impossible d’établir la liste de la classe&#xa0;: pas assez de mémoire pour le hachage de la phrase secrète</translation>
+    </message>
+    <message>
+        <source>Class %1: the fingerprint of this passphrase, the same on everything made with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TypedInput</name>
+    <message>
+        <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
+        <translation type="unfinished">%1 n’est pas un code d’échantillon&#xa0;: un code a %2 caractères, celui-ci en a %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
+        <translation type="unfinished">%1 n’est pas un code d’échantillon&#xa0;: «&#xa0;%2&#xa0;» ne fait pas partie de ses caractères (%3)</translation>
+    </message>
+    <message>
+        <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
+        <translation type="unfinished">%1 n’est pas un code d’échantillon&#xa0;: son caractère de contrôle ne correspond pas, un caractère est mal saisi</translation>
+    </message>
+    <message>
+        <source>the number of students is missing: a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of students is a whole number from 1 to %1, and %2 is not one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
+        <translation type="unfinished">%1 n’est pas l’adresse d’un site web&#xa0;: elle commence par https:// ou http:// et nomme un hôte</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the class&apos;s name is one line of text, without tabs or line breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the class&apos;s name has %1 characters; it may have %2 at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation type="unfinished">la phrase secrète est vide</translation>
+    </message>
+    <message>
+        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
+        <translation type="unfinished">la phrase secrète a %1 caractères&#xa0;; il en faut au moins %2, sinon les élèves pourraient la deviner</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display is set (DISPLAY is empty)</source>
@@ -378,34 +573,6 @@
     <message>
         <source>cannot open a display for the window: %1</source>
         <translation>impossible d’ouvrir un affichage pour la fenêtre&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Passphrase of the class: </source>
-        <translation>Phrase secrète de la classe&#xa0;: </translation>
-    </message>
-    <message>
-        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
-        <translation>la liste de la classe et les corrigés demandent votre phrase secrète&#xa0;: tapez-la dans un terminal, ou donnez --passphrase-file FICHIER</translation>
-    </message>
-    <message>
-        <source>cannot read the passphrase from %1</source>
-        <translation>impossible de lire la phrase secrète dans %1</translation>
-    </message>
-    <message>
-        <source>the passphrase is empty</source>
-        <translation>la phrase secrète est vide</translation>
-    </message>
-    <message>
-        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
-        <translation>la phrase secrète a %1 caractères&#xa0;; il en faut au moins %2, sinon les élèves pourraient la deviner</translation>
-    </message>
-    <message>
-        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
-        <translation>impossible d’établir la liste de la classe&#xa0;: pas assez de mémoire pour le hachage de la phrase secrète</translation>
-    </message>
-    <message>
-        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
-        <translation>%1 n’est pas un code de cette classe&#xa0;: aucun élève de 1 à %2 ne l’a avec cette phrase secrète</translation>
     </message>
 </context>
 <context>

@@ -60,36 +60,78 @@
         <translation>度数</translation>
     </message>
     <message>
-        <source>Quorvane: the index of each student&apos;s sample, graded by the minimum deviation</source>
-        <translation>Quorvane：每个学生样品的折射率，按最小偏向角评分</translation>
-    </message>
-    <message>
         <source>Quorvane minimum deviation</source>
         <translation>Quorvane 最小偏向角</translation>
-    </message>
-    <message>
-        <source>Sample %1. With the %2° prism and the %3 line, find the minimum deviation and work out the refractive index of the glass. What index did you measure?</source>
-        <translation>样品 %1。使用 %2° 棱镜和%3谱线，找出最小偏向角，并求出玻璃的折射率。你测得的折射率是多少？</translation>
     </message>
     <message>
         <source>Open your sample: %1</source>
         <translation>打开你的样品：%1</translation>
     </message>
+    <message>
+        <source>the RED line</source>
+        <comment>With the 60° prism and the RED line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the YELLOW line</source>
+        <comment>With the 60° prism and the YELLOW line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the GREEN line</source>
+        <comment>With the 60° prism and the GREEN line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the BLUE-GREEN line</source>
+        <comment>With the 60° prism and the BLUE-GREEN line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the BLUE line</source>
+        <comment>With the 60° prism and the BLUE line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PURPLE line</source>
+        <comment>With the 60° prism and the PURPLE line, find the minimum deviation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
+        <translation type="unfinished">%1 不是本班的编号：用此口令，序号 1 到 %2 的学生中没有人有这个编号</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample codes of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key of %1: for the teacher, not for the students.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample %1. With the %2° prism and %3, find the minimum deviation and work out the refractive index of the glass. What index did you measure? Give it to %4 decimal places.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane: the index of each student&apos;s sample in %1, graded by the minimum deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation>%1 不是样品编号：编号有 %2 个字符，这个有 %3 个</translation>
-    </message>
-    <message>
-        <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation>%1 不是样品编号：“%2”不是编号所用的字符（%3）</translation>
-    </message>
-    <message>
-        <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation>%1 不是样品编号：校验字符不符，有字符输错了</translation>
-    </message>
     <message>
         <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method.</source>
         <translation>用最小偏向角法测量玻璃棱镜的折射率。</translation>
@@ -175,20 +217,40 @@
         <translation>--codes-only 需与 --class 一起使用</translation>
     </message>
     <message>
-        <source>--csv and --gift go one at a time</source>
-        <translation>--csv 和 --gift 一次只能用一个</translation>
+        <source>Name the class in every output (the quiz questions&apos; category, say), so that two groups&apos; questions stay apart.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--gift gives questions with their answers, not codes alone</source>
-        <translation>--gift 输出带答案的题目，而不是只有编号</translation>
+        <source>name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation>%1 不是网站地址：网站地址以 https:// 或 http:// 开头，并指明主机</translation>
+        <source>Print the handout as a web page to print: a slip for each student with the code, and with --site the link and its QR code.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--class takes a number of students from 1 to %1</source>
-        <translation>--class 的学生人数须在 1 到 %1 之间</translation>
+        <source>Write the keys as an IMS QTI 1.2 package (a zip) of questions for Canvas, Blackboard and others; send it to a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 (quorvane --help says more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing its value: the argument after it, %2, is an option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--csv, --gift, --handout and --qti go one at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 gives questions with their answers, not codes alone</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -370,6 +432,139 @@
     </message>
 </context>
 <context>
+    <name>Handout</name>
+    <message>
+        <source>Student %1</source>
+        <translation type="unfinished">学生 %1</translation>
+    </message>
+    <message>
+        <source>Your sample code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan the square with a tablet&apos;s camera, or open the link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code of the link to sample %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the Quorvane program: press Ctrl+N and type the code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample codes of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The language tag of this translation, for the handout&apos;s web page: de, fr, pt-BR, zh-CN</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print this page: eight slips to a sheet, on A4 or US Letter. Cut along the dashed lines and give each student the slip with their number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtiPackage</name>
+    <message>
+        <source>Within a reading 2′ off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Within a reading 5′ off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane minimum deviation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One student&apos;s sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeacherCommand</name>
+    <message>
+        <source>Passphrase of the class: </source>
+        <translation type="unfinished">班级口令： </translation>
+    </message>
+    <message>
+        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
+        <translation type="unfinished">班级名单和答案需要你的口令：请在终端中输入，或使用 --passphrase-file 文件</translation>
+    </message>
+    <message>
+        <source>cannot read the passphrase from %1</source>
+        <translation type="unfinished">无法从 %1 读取口令</translation>
+    </message>
+    <message>
+        <source>--qti writes a zip file: send it to a file, as in quorvane --class 30 --qti &gt; class.zip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
+        <translation type="unfinished">无法算出班级名单：内存不足，无法计算口令哈希</translation>
+    </message>
+    <message>
+        <source>Class %1: the fingerprint of this passphrase, the same on everything made with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TypedInput</name>
+    <message>
+        <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
+        <translation type="unfinished">%1 不是样品编号：编号有 %2 个字符，这个有 %3 个</translation>
+    </message>
+    <message>
+        <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
+        <translation type="unfinished">%1 不是样品编号：“%2”不是编号所用的字符（%3）</translation>
+    </message>
+    <message>
+        <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
+        <translation type="unfinished">%1 不是样品编号：校验字符不符，有字符输错了</translation>
+    </message>
+    <message>
+        <source>the number of students is missing: a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of students is a whole number from 1 to %1, and %2 is not one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
+        <translation type="unfinished">%1 不是网站地址：网站地址以 https:// 或 http:// 开头，并指明主机</translation>
+    </message>
+    <message>
+        <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the class&apos;s name is one line of text, without tabs or line breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the class&apos;s name has %1 characters; it may have %2 at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation type="unfinished">口令为空</translation>
+    </message>
+    <message>
+        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
+        <translation type="unfinished">口令有 %1 个字符；至少需要 %2 个，否则学生可能猜出口令</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display is set (DISPLAY is empty)</source>
@@ -378,34 +573,6 @@
     <message>
         <source>cannot open a display for the window: %1</source>
         <translation>无法为窗口打开显示：%1</translation>
-    </message>
-    <message>
-        <source>Passphrase of the class: </source>
-        <translation>班级口令： </translation>
-    </message>
-    <message>
-        <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
-        <translation>班级名单和答案需要你的口令：请在终端中输入，或使用 --passphrase-file 文件</translation>
-    </message>
-    <message>
-        <source>cannot read the passphrase from %1</source>
-        <translation>无法从 %1 读取口令</translation>
-    </message>
-    <message>
-        <source>the passphrase is empty</source>
-        <translation>口令为空</translation>
-    </message>
-    <message>
-        <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
-        <translation>口令有 %1 个字符；至少需要 %2 个，否则学生可能猜出口令</translation>
-    </message>
-    <message>
-        <source>cannot work out the class list: not enough memory for the passphrase hash</source>
-        <translation>无法算出班级名单：内存不足，无法计算口令哈希</translation>
-    </message>
-    <message>
-        <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
-        <translation>%1 不是本班的编号：用此口令，序号 1 到 %2 的学生中没有人有这个编号</translation>
     </message>
 </context>
 <context>
