@@ -518,6 +518,165 @@
     </message>
 </context>
 <context>
+    <name>TeacherPage</name>
+    <message>
+        <source>Quorvane for teachers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each student measures a glass of their own. From a passphrase that only you know, this page makes your class: a handout with each student&apos;s sample code, link and QR code, the answer keys, and questions that your quiz system grades.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything is made here, in this page: nothing you type or make is sent anywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The students&apos; page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least 10 characters, kept to yourself. The same passphrase gives the same class on any computer, every time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address of the student page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each student&apos;s link and QR code open this page with their sample. Leave it empty for the codes alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the class (if you like)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It names the questions and their category in your quiz system, so that two groups&apos; questions stay apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A slip for each student with the sample code, the link and its QR code, eight to a sheet of A4 or US Letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the handout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download it (web page)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For you alone: each student&apos;s glass, with the minimum deviations and the indices they give.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download it (text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download it for a spreadsheet (CSV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions for your quiz system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A question for each student, graded by the index measured. Import them into the question bank and add one random question of their category to a quiz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moodle (GIFT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canvas, Blackboard and others (QTI 1.2 package)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer key of one code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show its key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget this class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the program…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not start its program: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working out the class list from your passphrase…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class list could not be worked out: the browser gave the page too little memory for the passphrase hash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working out the answer keys: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the fingerprint of your passphrase: the handout, the keys and the questions all show it. Another fingerprint means another passphrase, and another class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TypedInput</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
