@@ -70,64 +70,64 @@
     <message>
         <source>the RED line</source>
         <comment>With the 60° prism and the RED line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>der ROTEN Linie</translation>
     </message>
     <message>
         <source>the YELLOW line</source>
         <comment>With the 60° prism and the YELLOW line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>der GELBEN Linie</translation>
     </message>
     <message>
         <source>the GREEN line</source>
         <comment>With the 60° prism and the GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>der GRÜNEN Linie</translation>
     </message>
     <message>
         <source>the BLUE-GREEN line</source>
         <comment>With the 60° prism and the BLUE-GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>der BLAUGRÜNEN Linie</translation>
     </message>
     <message>
         <source>the BLUE line</source>
         <comment>With the 60° prism and the BLUE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>der BLAUEN Linie</translation>
     </message>
     <message>
         <source>the PURPLE line</source>
         <comment>With the 60° prism and the PURPLE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>der VIOLETTEN Linie</translation>
     </message>
     <message>
         <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
-        <translation type="unfinished">%1 ist kein Code dieser Klasse: Keine/r der Lernenden von 1 bis %2 hat ihn mit dieser Passphrase</translation>
+        <translation>%1 ist kein Code dieser Klasse: Keine/r der Lernenden von 1 bis %2 hat ihn mit dieser Passphrase</translation>
     </message>
     <message>
         <source>class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Probencodes für %1</translation>
     </message>
     <message>
         <source>Answer key of %1: for the teacher, not for the students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen für %1: für die Lehrkraft, nicht für die Lernenden.</translation>
     </message>
     <message>
         <source>Sample %1. With the %2° prism and %3, find the minimum deviation and work out the refractive index of the glass. What index did you measure? Give it to %4 decimal places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe %1. Bestimme mit dem %2°-Prisma und %3 die minimale Ablenkung und berechne daraus die Brechzahl des Glases. Welche Brechzahl hast du gemessen? Gib sie auf %4 Nachkommastellen an.</translation>
     </message>
     <message>
         <source>Student %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernende/r %1 in %2</translation>
     </message>
     <message>
         <source>Quorvane: the index of each student&apos;s sample in %1, graded by the minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane: die Brechzahlen der Proben aller Lernenden in %1, bewertet nach der minimalen Ablenkung</translation>
     </message>
 </context>
 <context>
@@ -218,39 +218,39 @@
     </message>
     <message>
         <source>Name the class in every output (the quiz questions&apos; category, say), so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klasse in jeder Ausgabe benennen (etwa als Kategorie der Quizfragen), damit die Fragen zweier Gruppen getrennt bleiben.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Print the handout as a web page to print: a slip for each student with the code, and with --site the link and its QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handout als Webseite zum Drucken ausgeben: pro Person ein Zettel mit dem Code, mit --site auch mit dem Link und seinem QR-Code.</translation>
     </message>
     <message>
         <source>Write the keys as an IMS QTI 1.2 package (a zip) of questions for Canvas, Blackboard and others; send it to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösungen als IMS-QTI-1.2-Paket (ein ZIP-Archiv) mit Fragen für Canvas, Blackboard und andere schreiben; in eine Datei umleiten.</translation>
     </message>
     <message>
         <source>Usage: %1 (quorvane --help says more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 (mehr unter quorvane --help)</translation>
     </message>
     <message>
         <source>%1 is missing its value: the argument after it, %2, is an option</source>
-        <translation type="unfinished"></translation>
+        <translation>bei %1 fehlt der Wert: Das folgende Argument %2 ist eine Option</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“: Meinten Sie --%2?</translation>
     </message>
     <message>
         <source>--csv, --gift, --handout and --qti go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv, --gift, --handout und --qti gehen nur einzeln</translation>
     </message>
     <message>
         <source>--%1 gives questions with their answers, not codes alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 gibt Fragen mit ihren Antworten aus, nicht nur Codes</translation>
     </message>
 </context>
 <context>
@@ -435,292 +435,292 @@
     <name>Handout</name>
     <message>
         <source>Student %1</source>
-        <translation type="unfinished">Lernende/r %1</translation>
+        <translation>Lernende/r %1</translation>
     </message>
     <message>
         <source>Your sample code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Probencode:</translation>
     </message>
     <message>
         <source>Scan the square with a tablet&apos;s camera, or open the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanne das Quadrat mit der Kamera eines Tablets oder öffne den Link.</translation>
     </message>
     <message>
         <source>QR code of the link to sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code des Links zu Probe %1</translation>
     </message>
     <message>
         <source>In the Quorvane program: press Ctrl+N and type the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Programm Quorvane: Drücke Ctrl+N und gib den Code ein.</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Probencodes für %1</translation>
     </message>
     <message>
         <source>en</source>
         <comment>The language tag of this translation, for the handout&apos;s web page: de, fr, pt-BR, zh-CN</comment>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Print this page: eight slips to a sheet, on A4 or US Letter. Cut along the dashed lines and give each student the slip with their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken Sie diese Seite: acht Zettel pro Blatt, auf A4 oder US Letter. Schneiden Sie entlang der gestrichelten Linien und geben Sie allen Lernenden den Zettel mit ihrer Nummer.</translation>
     </message>
 </context>
 <context>
     <name>QtiPackage</name>
     <message>
         <source>Within a reading 2′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablesefehler höchstens 2′</translation>
     </message>
     <message>
         <source>Within a reading 5′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablesefehler höchstens 5′</translation>
     </message>
     <message>
         <source>Quorvane minimum deviation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane minimale Ablenkung: %1</translation>
     </message>
     <message>
         <source>One student&apos;s sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Probe einer/eines Lernenden</translation>
     </message>
 </context>
 <context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>
-        <translation type="unfinished">Passphrase der Klasse: </translation>
+        <translation>Passphrase der Klasse: </translation>
     </message>
     <message>
         <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
-        <translation type="unfinished">für die Klassenliste und die Lösungen wird die Passphrase gebraucht: an einem Terminal eingeben oder --passphrase-file DATEI angeben</translation>
+        <translation>für die Klassenliste und die Lösungen wird die Passphrase gebraucht: an einem Terminal eingeben oder --passphrase-file DATEI angeben</translation>
     </message>
     <message>
         <source>cannot read the passphrase from %1</source>
-        <translation type="unfinished">kann die Passphrase nicht aus %1 lesen</translation>
+        <translation>kann die Passphrase nicht aus %1 lesen</translation>
     </message>
     <message>
         <source>--qti writes a zip file: send it to a file, as in quorvane --class 30 --qti &gt; class.zip</source>
-        <translation type="unfinished"></translation>
+        <translation>--qti schreibt eine ZIP-Datei: in eine Datei umleiten, etwa mit quorvane --class 30 --qti &gt; class.zip</translation>
     </message>
     <message>
         <source>cannot work out the class list: not enough memory for the passphrase hash</source>
-        <translation type="unfinished">kann die Klassenliste nicht berechnen: nicht genug Speicher für den Passphrase-Hash</translation>
+        <translation>kann die Klassenliste nicht berechnen: nicht genug Speicher für den Passphrase-Hash</translation>
     </message>
     <message>
         <source>Class %1: the fingerprint of this passphrase, the same on everything made with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse %1: der Fingerabdruck dieser Passphrase, gleich auf allem, was mit ihr erstellt wird.</translation>
     </message>
     <message>
         <source>cannot write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>kann die Ausgabe nicht schreiben</translation>
     </message>
 </context>
 <context>
     <name>TeacherPage</name>
     <message>
         <source>Quorvane for teachers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane für Lehrkräfte</translation>
     </message>
     <message>
         <source>Each student measures a glass of their own. From a passphrase that only you know, this page makes your class: a handout with each student&apos;s sample code, link and QR code, the answer keys, and questions that your quiz system grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lernenden messen ein eigenes Glas. Aus einer Passphrase, die nur Sie kennen, erstellt diese Seite Ihre Klasse: ein Handout mit Probencode, Link und QR-Code für alle Lernenden, die Lösungen und Fragen, die Ihre Lernplattform bewertet.</translation>
     </message>
     <message>
         <source>Everything is made here, in this page: nothing you type or make is sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles entsteht hier, auf dieser Seite: Nichts, was Sie eingeben oder erstellen, wird irgendwohin gesendet.</translation>
     </message>
     <message>
         <source>The students&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite für die Lernenden</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase</translation>
     </message>
     <message>
         <source>At least 10 characters, kept to yourself. The same passphrase gives the same class on any computer, every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 10 Zeichen; behalten Sie sie für sich. Dieselbe Passphrase ergibt auf jedem Computer und jedes Mal dieselbe Klasse.</translation>
     </message>
     <message>
         <source>Number of students</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Lernenden</translation>
     </message>
     <message>
         <source>Address of the student page</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse der Seite für die Lernenden</translation>
     </message>
     <message>
         <source>Each student&apos;s link and QR code open this page with their sample. Leave it empty for the codes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link und QR-Code öffnen diese Seite mit der Probe der jeweiligen Person. Lassen Sie das Feld leer, wenn Sie nur die Codes brauchen.</translation>
     </message>
     <message>
         <source>Name of the class (if you like)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Klasse (optional)</translation>
     </message>
     <message>
         <source>It names the questions and their category in your quiz system, so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er benennt die Fragen und ihre Kategorie in Ihrer Lernplattform, damit die Fragen zweier Gruppen getrennt bleiben.</translation>
     </message>
     <message>
         <source>Make the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse erstellen</translation>
     </message>
     <message>
         <source>Handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Handout</translation>
     </message>
     <message>
         <source>A slip for each student with the sample code, the link and its QR code, eight to a sheet of A4 or US Letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Person ein Zettel mit Probencode, Link und dessen QR-Code, acht pro Blatt A4 oder US Letter.</translation>
     </message>
     <message>
         <source>Print the handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Handout drucken</translation>
     </message>
     <message>
         <source>Download it (web page)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen (Webseite)</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen</translation>
     </message>
     <message>
         <source>For you alone: each student&apos;s glass, with the minimum deviations and the indices they give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für Sie: das Glas aller Lernenden, mit den minimalen Ablenkungen und den Brechzahlen, die sich daraus ergeben.</translation>
     </message>
     <message>
         <source>Print the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen drucken</translation>
     </message>
     <message>
         <source>Download it (text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen (Text)</translation>
     </message>
     <message>
         <source>Download it for a spreadsheet (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine Tabellenkalkulation herunterladen (CSV)</translation>
     </message>
     <message>
         <source>Questions for your quiz system</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen für Ihre Lernplattform</translation>
     </message>
     <message>
         <source>A question for each student, graded by the index measured. Import them into the question bank and add one random question of their category to a quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Frage pro Person, bewertet nach der gemessenen Brechzahl. Importieren Sie die Fragen in die Fragensammlung und fügen Sie einem Test eine Zufallsfrage aus ihrer Kategorie hinzu.</translation>
     </message>
     <message>
         <source>Moodle (GIFT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle (GIFT)</translation>
     </message>
     <message>
         <source>Canvas, Blackboard and others (QTI 1.2 package)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas, Blackboard und andere (QTI-1.2-Paket)</translation>
     </message>
     <message>
         <source>The answer key of one code</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösung zu einem Code</translation>
     </message>
     <message>
         <source>Sample code</source>
-        <translation type="unfinished"></translation>
+        <translation>Probencode</translation>
     </message>
     <message>
         <source>Show its key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung anzeigen</translation>
     </message>
     <message>
         <source>Forget this class</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Klasse vergessen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
     <message>
         <source>Loading the program…</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm wird geladen…</translation>
     </message>
     <message>
         <source>The page could not start its program: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte ihr Programm nicht starten: %1</translation>
     </message>
     <message>
         <source>Working out the class list from your passphrase…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klassenliste wird aus Ihrer Passphrase berechnet…</translation>
     </message>
     <message>
         <source>The class list could not be worked out: the browser gave the page too little memory for the passphrase hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klassenliste konnte nicht berechnet werden: Der Browser hat der Seite zu wenig Speicher für den Passphrase-Hash gegeben.</translation>
     </message>
     <message>
         <source>Working out the answer keys: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösungen werden berechnet: %1 von %2</translation>
     </message>
     <message>
         <source>Class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse %1</translation>
     </message>
     <message>
         <source>This is the fingerprint of your passphrase: the handout, the keys and the questions all show it. Another fingerprint means another passphrase, and another class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Fingerabdruck Ihrer Passphrase: Handout, Lösungen und Fragen zeigen ihn alle. Ein anderer Fingerabdruck bedeutet eine andere Passphrase und eine andere Klasse.</translation>
     </message>
     <message>
         <source>The class could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klasse konnte nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>TypedInput</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation type="unfinished">%1 ist kein Probencode: Ein Code hat %2 Zeichen, dieser hat %3</translation>
+        <translation>%1 ist kein Probencode: Ein Code hat %2 Zeichen, dieser hat %3</translation>
     </message>
     <message>
         <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation type="unfinished">%1 ist kein Probencode: „%2“ gehört nicht zu seinen Zeichen (%3)</translation>
+        <translation>%1 ist kein Probencode: „%2“ gehört nicht zu seinen Zeichen (%3)</translation>
     </message>
     <message>
         <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation type="unfinished">%1 ist kein Probencode: Sein Prüfzeichen stimmt nicht, ein Zeichen ist vertippt</translation>
+        <translation>%1 ist kein Probencode: Sein Prüfzeichen stimmt nicht, ein Zeichen ist vertippt</translation>
     </message>
     <message>
         <source>the number of students is missing: a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Lernenden fehlt: eine ganze Zahl von 1 bis %1</translation>
     </message>
     <message>
         <source>the number of students is a whole number from 1 to %1, and %2 is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Lernenden ist eine ganze Zahl von 1 bis %1, und %2 ist keine</translation>
     </message>
     <message>
         <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation type="unfinished">%1 ist keine Adresse einer Website: Eine solche beginnt mit https:// oder http:// und nennt einen Host</translation>
+        <translation>%1 ist keine Adresse einer Website: Eine solche beginnt mit https:// oder http:// und nennt einen Host</translation>
     </message>
     <message>
         <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht am Anfang der Links stehen: Das Fragment #%2 ginge in ihnen verloren; das # und alles danach weglassen</translation>
     </message>
     <message>
         <source>the class&apos;s name is one line of text, without tabs or line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name der Klasse ist eine Textzeile, ohne Tabulatoren oder Zeilenumbrüche</translation>
     </message>
     <message>
         <source>the class&apos;s name has %1 characters; it may have %2 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name der Klasse hat %1 Zeichen; erlaubt sind höchstens %2</translation>
     </message>
     <message>
         <source>the passphrase is empty</source>
-        <translation type="unfinished">die Passphrase ist leer</translation>
+        <translation>die Passphrase ist leer</translation>
     </message>
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
-        <translation type="unfinished">die Passphrase hat %1 Zeichen; sie braucht mindestens %2, sonst könnten Lernende sie erraten</translation>
+        <translation>die Passphrase hat %1 Zeichen; sie braucht mindestens %2, sonst könnten Lernende sie erraten</translation>
     </message>
 </context>
 <context>

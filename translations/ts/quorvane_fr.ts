@@ -70,64 +70,64 @@
     <message>
         <source>the RED line</source>
         <comment>With the 60° prism and the RED line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la raie ROUGE</translation>
     </message>
     <message>
         <source>the YELLOW line</source>
         <comment>With the 60° prism and the YELLOW line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la raie JAUNE</translation>
     </message>
     <message>
         <source>the GREEN line</source>
         <comment>With the 60° prism and the GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la raie VERTE</translation>
     </message>
     <message>
         <source>the BLUE-GREEN line</source>
         <comment>With the 60° prism and the BLUE-GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la raie BLEU-VERT</translation>
     </message>
     <message>
         <source>the BLUE line</source>
         <comment>With the 60° prism and the BLUE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la raie BLEUE</translation>
     </message>
     <message>
         <source>the PURPLE line</source>
         <comment>With the 60° prism and the PURPLE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la raie VIOLETTE</translation>
     </message>
     <message>
         <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
-        <translation type="unfinished">%1 n’est pas un code de cette classe&#xa0;: aucun élève de 1 à %2 ne l’a avec cette phrase secrète</translation>
+        <translation>%1 n’est pas un code de cette classe&#xa0;: aucun élève de 1 à %2 ne l’a avec cette phrase secrète</translation>
     </message>
     <message>
         <source>class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>classe %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes d’échantillon – %1</translation>
     </message>
     <message>
         <source>Answer key of %1: for the teacher, not for the students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé – %1&#xa0;: pour le professeur, pas pour les élèves.</translation>
     </message>
     <message>
         <source>Sample %1. With the %2° prism and %3, find the minimum deviation and work out the refractive index of the glass. What index did you measure? Give it to %4 decimal places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon %1. Avec le prisme de %2° et %3, trouvez la déviation minimale et calculez l’indice de réfraction du verre. Quel indice avez-vous mesuré&#xa0;? Donnez-le avec %4 décimales.</translation>
     </message>
     <message>
         <source>Student %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève %1 – %2</translation>
     </message>
     <message>
         <source>Quorvane: the index of each student&apos;s sample in %1, graded by the minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane – %1&#xa0;: l’indice de l’échantillon de chaque élève, noté d’après la déviation minimale</translation>
     </message>
 </context>
 <context>
@@ -218,39 +218,39 @@
     </message>
     <message>
         <source>Name the class in every output (the quiz questions&apos; category, say), so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer la classe dans chaque sortie (par exemple dans la catégorie des questions de quiz), pour que les questions de deux groupes restent séparées.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>Print the handout as a web page to print: a slip for each student with the code, and with --site the link and its QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fiche à distribuer sous forme de page web à imprimer&#xa0;: un coupon par élève avec le code et, avec --site, le lien et son code QR.</translation>
     </message>
     <message>
         <source>Write the keys as an IMS QTI 1.2 package (a zip) of questions for Canvas, Blackboard and others; send it to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les corrigés sous forme de paquet IMS QTI 1.2 (un zip) de questions pour Canvas, Blackboard et d’autres&#xa0;; à rediriger vers un fichier.</translation>
     </message>
     <message>
         <source>Usage: %1 (quorvane --help says more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1 (quorvane --help en dit plus)</translation>
     </message>
     <message>
         <source>%1 is missing its value: the argument after it, %2, is an option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas de valeur&#xa0;: l’argument qui le suit, %2, est une option</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;»&#xa0;: vouliez-vous dire --%2&#xa0;?</translation>
     </message>
     <message>
         <source>--csv, --gift, --handout and --qti go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv, --gift, --handout et --qti s’emploient un seul à la fois</translation>
     </message>
     <message>
         <source>--%1 gives questions with their answers, not codes alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 donne des questions avec leurs réponses, pas les codes seuls</translation>
     </message>
 </context>
 <context>
@@ -435,292 +435,292 @@
     <name>Handout</name>
     <message>
         <source>Student %1</source>
-        <translation type="unfinished">Élève %1</translation>
+        <translation>Élève %1</translation>
     </message>
     <message>
         <source>Your sample code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre code d’échantillon&#xa0;:</translation>
     </message>
     <message>
         <source>Scan the square with a tablet&apos;s camera, or open the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannez le carré avec l’appareil photo d’une tablette, ou ouvrez le lien.</translation>
     </message>
     <message>
         <source>QR code of the link to sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code QR du lien vers l’échantillon %1</translation>
     </message>
     <message>
         <source>In the Quorvane program: press Ctrl+N and type the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le programme Quorvane&#xa0;: appuyez sur Ctrl+N et tapez le code.</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes d’échantillon – %1</translation>
     </message>
     <message>
         <source>en</source>
         <comment>The language tag of this translation, for the handout&apos;s web page: de, fr, pt-BR, zh-CN</comment>
-        <translation type="unfinished"></translation>
+        <translation>fr</translation>
     </message>
     <message>
         <source>Print this page: eight slips to a sheet, on A4 or US Letter. Cut along the dashed lines and give each student the slip with their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimez cette page&#xa0;: huit coupons par feuille, en A4 ou US Letter. Découpez le long des pointillés et donnez à chaque élève le coupon qui porte son numéro.</translation>
     </message>
 </context>
 <context>
     <name>QtiPackage</name>
     <message>
         <source>Within a reading 2′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture juste à 2′ près</translation>
     </message>
     <message>
         <source>Within a reading 5′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture juste à 5′ près</translation>
     </message>
     <message>
         <source>Quorvane minimum deviation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane déviation minimale&#xa0;: %1</translation>
     </message>
     <message>
         <source>One student&apos;s sample</source>
-        <translation type="unfinished"></translation>
+        <translation>L’échantillon d’un élève</translation>
     </message>
 </context>
 <context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>
-        <translation type="unfinished">Phrase secrète de la classe&#xa0;: </translation>
+        <translation>Phrase secrète de la classe&#xa0;: </translation>
     </message>
     <message>
         <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
-        <translation type="unfinished">la liste de la classe et les corrigés demandent votre phrase secrète&#xa0;: tapez-la dans un terminal, ou donnez --passphrase-file FICHIER</translation>
+        <translation>la liste de la classe et les corrigés demandent votre phrase secrète&#xa0;: tapez-la dans un terminal, ou donnez --passphrase-file FICHIER</translation>
     </message>
     <message>
         <source>cannot read the passphrase from %1</source>
-        <translation type="unfinished">impossible de lire la phrase secrète dans %1</translation>
+        <translation>impossible de lire la phrase secrète dans %1</translation>
     </message>
     <message>
         <source>--qti writes a zip file: send it to a file, as in quorvane --class 30 --qti &gt; class.zip</source>
-        <translation type="unfinished"></translation>
+        <translation>--qti écrit un fichier zip&#xa0;: redirigez-le vers un fichier, comme dans quorvane --class 30 --qti &gt; class.zip</translation>
     </message>
     <message>
         <source>cannot work out the class list: not enough memory for the passphrase hash</source>
-        <translation type="unfinished">impossible d’établir la liste de la classe&#xa0;: pas assez de mémoire pour le hachage de la phrase secrète</translation>
+        <translation>impossible d’établir la liste de la classe&#xa0;: pas assez de mémoire pour le hachage de la phrase secrète</translation>
     </message>
     <message>
         <source>Class %1: the fingerprint of this passphrase, the same on everything made with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe %1&#xa0;: l’empreinte de cette phrase secrète, la même sur tout ce qui est fait avec elle.</translation>
     </message>
     <message>
         <source>cannot write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire la sortie</translation>
     </message>
 </context>
 <context>
     <name>TeacherPage</name>
     <message>
         <source>Quorvane for teachers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane pour les enseignants</translation>
     </message>
     <message>
         <source>Each student measures a glass of their own. From a passphrase that only you know, this page makes your class: a handout with each student&apos;s sample code, link and QR code, the answer keys, and questions that your quiz system grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque élève mesure un verre qui lui est propre. À partir d’une phrase secrète que personne d’autre que vous ne connaît, cette page crée votre classe&#xa0;: une fiche à distribuer avec le code d’échantillon, le lien et le code QR de chaque élève, les corrigés, et des questions que votre plateforme de quiz note.</translation>
     </message>
     <message>
         <source>Everything is made here, in this page: nothing you type or make is sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est fait ici, dans cette page&#xa0;: rien de ce que vous tapez ou créez n’est envoyé où que ce soit.</translation>
     </message>
     <message>
         <source>The students&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>La page des élèves</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase secrète</translation>
     </message>
     <message>
         <source>At least 10 characters, kept to yourself. The same passphrase gives the same class on any computer, every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins 10 caractères, à garder pour vous. La même phrase secrète donne la même classe sur n’importe quel ordinateur, à chaque fois.</translation>
     </message>
     <message>
         <source>Number of students</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’élèves</translation>
     </message>
     <message>
         <source>Address of the student page</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de la page des élèves</translation>
     </message>
     <message>
         <source>Each student&apos;s link and QR code open this page with their sample. Leave it empty for the codes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien et le code QR de chaque élève ouvrent cette page avec son échantillon. Laissez ce champ vide pour n’avoir que les codes.</translation>
     </message>
     <message>
         <source>Name of the class (if you like)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la classe (facultatif)</translation>
     </message>
     <message>
         <source>It names the questions and their category in your quiz system, so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nomme les questions et leur catégorie dans votre plateforme de quiz, pour que les questions de deux groupes restent séparées.</translation>
     </message>
     <message>
         <source>Make the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la classe</translation>
     </message>
     <message>
         <source>Handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche à distribuer</translation>
     </message>
     <message>
         <source>A slip for each student with the sample code, the link and its QR code, eight to a sheet of A4 or US Letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coupon par élève avec le code d’échantillon, le lien et son code QR, huit par feuille A4 ou US Letter.</translation>
     </message>
     <message>
         <source>Print the handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche</translation>
     </message>
     <message>
         <source>Download it (web page)</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger (page web)</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé</translation>
     </message>
     <message>
         <source>For you alone: each student&apos;s glass, with the minimum deviations and the indices they give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour vous uniquement&#xa0;: le verre de chaque élève, avec les déviations minimales et les indices qu’elles donnent.</translation>
     </message>
     <message>
         <source>Print the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le corrigé</translation>
     </message>
     <message>
         <source>Download it (text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger (texte)</translation>
     </message>
     <message>
         <source>Download it for a spreadsheet (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger pour un tableur (CSV)</translation>
     </message>
     <message>
         <source>Questions for your quiz system</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions pour votre plateforme de quiz</translation>
     </message>
     <message>
         <source>A question for each student, graded by the index measured. Import them into the question bank and add one random question of their category to a quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une question par élève, notée d’après l’indice mesuré. Importez-les dans la banque de questions et ajoutez à un test une question aléatoire de leur catégorie.</translation>
     </message>
     <message>
         <source>Moodle (GIFT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle (GIFT)</translation>
     </message>
     <message>
         <source>Canvas, Blackboard and others (QTI 1.2 package)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas, Blackboard et autres (paquet QTI 1.2)</translation>
     </message>
     <message>
         <source>The answer key of one code</source>
-        <translation type="unfinished"></translation>
+        <translation>Le corrigé d’un code</translation>
     </message>
     <message>
         <source>Sample code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d’échantillon</translation>
     </message>
     <message>
         <source>Show its key</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher son corrigé</translation>
     </message>
     <message>
         <source>Forget this class</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier cette classe</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Loading the program…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du programme…</translation>
     </message>
     <message>
         <source>The page could not start its program: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu démarrer son programme&#xa0;: %1</translation>
     </message>
     <message>
         <source>Working out the class list from your passphrase…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la liste de la classe à partir de votre phrase secrète…</translation>
     </message>
     <message>
         <source>The class list could not be worked out: the browser gave the page too little memory for the passphrase hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de la classe n’a pas pu être établie&#xa0;: le navigateur a donné à la page trop peu de mémoire pour le hachage de la phrase secrète.</translation>
     </message>
     <message>
         <source>Working out the answer keys: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul des corrigés&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe %1</translation>
     </message>
     <message>
         <source>This is the fingerprint of your passphrase: the handout, the keys and the questions all show it. Another fingerprint means another passphrase, and another class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici l’empreinte de votre phrase secrète&#xa0;: la fiche à distribuer, les corrigés et les questions l’affichent tous. Une autre empreinte signifie une autre phrase secrète, et une autre classe.</translation>
     </message>
     <message>
         <source>The class could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La classe n’a pas pu être créée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TypedInput</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation type="unfinished">%1 n’est pas un code d’échantillon&#xa0;: un code a %2 caractères, celui-ci en a %3</translation>
+        <translation>%1 n’est pas un code d’échantillon&#xa0;: un code a %2 caractères, celui-ci en a %3</translation>
     </message>
     <message>
         <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation type="unfinished">%1 n’est pas un code d’échantillon&#xa0;: «&#xa0;%2&#xa0;» ne fait pas partie de ses caractères (%3)</translation>
+        <translation>%1 n’est pas un code d’échantillon&#xa0;: «&#xa0;%2&#xa0;» ne fait pas partie de ses caractères (%3)</translation>
     </message>
     <message>
         <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation type="unfinished">%1 n’est pas un code d’échantillon&#xa0;: son caractère de contrôle ne correspond pas, un caractère est mal saisi</translation>
+        <translation>%1 n’est pas un code d’échantillon&#xa0;: son caractère de contrôle ne correspond pas, un caractère est mal saisi</translation>
     </message>
     <message>
         <source>the number of students is missing: a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre d’élèves manque&#xa0;: un nombre entier de 1 à %1</translation>
     </message>
     <message>
         <source>the number of students is a whole number from 1 to %1, and %2 is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre d’élèves est un nombre entier de 1 à %1, et %2 n’en est pas un</translation>
     </message>
     <message>
         <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation type="unfinished">%1 n’est pas l’adresse d’un site web&#xa0;: elle commence par https:// ou http:// et nomme un hôte</translation>
+        <translation>%1 n’est pas l’adresse d’un site web&#xa0;: elle commence par https:// ou http:// et nomme un hôte</translation>
     </message>
     <message>
         <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas servir de début aux liens&#xa0;: son fragment #%2 s’y perdrait&#xa0;; retirez le # et ce qui le suit</translation>
     </message>
     <message>
         <source>the class&apos;s name is one line of text, without tabs or line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de la classe tient sur une seule ligne de texte, sans tabulations ni sauts de ligne</translation>
     </message>
     <message>
         <source>the class&apos;s name has %1 characters; it may have %2 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de la classe a %1 caractères&#xa0;; il peut en avoir %2 au plus</translation>
     </message>
     <message>
         <source>the passphrase is empty</source>
-        <translation type="unfinished">la phrase secrète est vide</translation>
+        <translation>la phrase secrète est vide</translation>
     </message>
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
-        <translation type="unfinished">la phrase secrète a %1 caractères&#xa0;; il en faut au moins %2, sinon les élèves pourraient la deviner</translation>
+        <translation>la phrase secrète a %1 caractères&#xa0;; il en faut au moins %2, sinon les élèves pourraient la deviner</translation>
     </message>
 </context>
 <context>

@@ -70,64 +70,64 @@
     <message>
         <source>the RED line</source>
         <comment>With the 60° prism and the RED line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>लाल रेखा</translation>
     </message>
     <message>
         <source>the YELLOW line</source>
         <comment>With the 60° prism and the YELLOW line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>पीली रेखा</translation>
     </message>
     <message>
         <source>the GREEN line</source>
         <comment>With the 60° prism and the GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>हरी रेखा</translation>
     </message>
     <message>
         <source>the BLUE-GREEN line</source>
         <comment>With the 60° prism and the BLUE-GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>नीली-हरी रेखा</translation>
     </message>
     <message>
         <source>the BLUE line</source>
         <comment>With the 60° prism and the BLUE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>नीली रेखा</translation>
     </message>
     <message>
         <source>the PURPLE line</source>
         <comment>With the 60° prism and the PURPLE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>बैंगनी रेखा</translation>
     </message>
     <message>
         <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
-        <translation type="unfinished">%1 इस कक्षा का कोड नहीं है: इस पासफ़्रेज़ के साथ 1 से %2 तक किसी भी विद्यार्थी का यह कोड नहीं है</translation>
+        <translation>%1 इस कक्षा का कोड नहीं है: इस पासफ़्रेज़ के साथ 1 से %2 तक किसी भी विद्यार्थी का यह कोड नहीं है</translation>
     </message>
     <message>
         <source>class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>कक्षा %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के नमूना कोड</translation>
     </message>
     <message>
         <source>Answer key of %1: for the teacher, not for the students.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की उत्तर कुंजी: शिक्षक के लिए, विद्यार्थियों के लिए नहीं।</translation>
     </message>
     <message>
         <source>Sample %1. With the %2° prism and %3, find the minimum deviation and work out the refractive index of the glass. What index did you measure? Give it to %4 decimal places.</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना %1। %2° के प्रिज़्म और %3 से न्यूनतम विचलन ज्ञात करें और काँच का अपवर्तनांक निकालें। आपने कितना अपवर्तनांक मापा? उत्तर दशमलव के बाद %4 अंकों तक दें।</translation>
     </message>
     <message>
         <source>Student %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 का विद्यार्थी %1</translation>
     </message>
     <message>
         <source>Quorvane: the index of each student&apos;s sample in %1, graded by the minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane: %1 में हर विद्यार्थी के नमूने का अपवर्तनांक, न्यूनतम विचलन से जाँचा गया</translation>
     </message>
 </context>
 <context>
@@ -218,39 +218,39 @@
     </message>
     <message>
         <source>Name the class in every output (the quiz questions&apos; category, say), so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर आउटपुट में कक्षा का नाम दें (जैसे क्विज़ प्रश्नों की श्रेणी में), ताकि दो समूहों के प्रश्न अलग रहें।</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम</translation>
     </message>
     <message>
         <source>Print the handout as a web page to print: a slip for each student with the code, and with --site the link and its QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>हैंडआउट को छापने योग्य वेब पेज के रूप में छापें: हर विद्यार्थी के लिए कोड वाली एक पर्ची, और --site के साथ लिंक और उसका QR कोड भी।</translation>
     </message>
     <message>
         <source>Write the keys as an IMS QTI 1.2 package (a zip) of questions for Canvas, Blackboard and others; send it to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर कुंजियों को Canvas, Blackboard और अन्य के लिए प्रश्नों के IMS QTI 1.2 पैकेज (एक zip) के रूप में लिखें; इसे किसी फ़ाइल में भेजें।</translation>
     </message>
     <message>
         <source>Usage: %1 (quorvane --help says more)</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोग: %1 (अधिक जानकारी quorvane --help में)</translation>
     </message>
     <message>
         <source>%1 is missing its value: the argument after it, %2, is an option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का मान नहीं दिया गया: उसके बाद का आर्ग्युमेंट %2 एक विकल्प है</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>अज्ञात विकल्प &apos;%1&apos;: क्या आपका मतलब --%2 था?</translation>
     </message>
     <message>
         <source>--csv, --gift, --handout and --qti go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv, --gift, --handout और --qti में से एक बार में एक ही दिया जा सकता है</translation>
     </message>
     <message>
         <source>--%1 gives questions with their answers, not codes alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 उत्तरों सहित प्रश्न देता है, केवल कोड नहीं</translation>
     </message>
 </context>
 <context>
@@ -435,292 +435,292 @@
     <name>Handout</name>
     <message>
         <source>Student %1</source>
-        <translation type="unfinished">विद्यार्थी %1</translation>
+        <translation>विद्यार्थी %1</translation>
     </message>
     <message>
         <source>Your sample code:</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका नमूना कोड:</translation>
     </message>
     <message>
         <source>Scan the square with a tablet&apos;s camera, or open the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>टैबलेट के कैमरे से वर्ग को स्कैन करें, या लिंक खोलें।</translation>
     </message>
     <message>
         <source>QR code of the link to sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना %1 के लिंक का QR कोड</translation>
     </message>
     <message>
         <source>In the Quorvane program: press Ctrl+N and type the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane प्रोग्राम में: Ctrl+N दबाएँ और कोड टाइप करें।</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के नमूना कोड</translation>
     </message>
     <message>
         <source>en</source>
         <comment>The language tag of this translation, for the handout&apos;s web page: de, fr, pt-BR, zh-CN</comment>
-        <translation type="unfinished"></translation>
+        <translation>hi</translation>
     </message>
     <message>
         <source>Print this page: eight slips to a sheet, on A4 or US Letter. Cut along the dashed lines and give each student the slip with their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह पेज छापें: एक शीट पर आठ पर्चियाँ, A4 या US Letter पर। टूटी रेखाओं पर काटें और हर विद्यार्थी को उसके क्रमांक वाली पर्ची दें।</translation>
     </message>
 </context>
 <context>
     <name>QtiPackage</name>
     <message>
         <source>Within a reading 2′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>पाठ्यांक में 2′ तक की त्रुटि</translation>
     </message>
     <message>
         <source>Within a reading 5′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>पाठ्यांक में 5′ तक की त्रुटि</translation>
     </message>
     <message>
         <source>Quorvane minimum deviation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane न्यूनतम विचलन: %1</translation>
     </message>
     <message>
         <source>One student&apos;s sample</source>
-        <translation type="unfinished"></translation>
+        <translation>एक विद्यार्थी का नमूना</translation>
     </message>
 </context>
 <context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>
-        <translation type="unfinished">कक्षा का पासफ़्रेज़: </translation>
+        <translation>कक्षा का पासफ़्रेज़: </translation>
     </message>
     <message>
         <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
-        <translation type="unfinished">कक्षा सूची और उत्तर कुंजियों के लिए आपका पासफ़्रेज़ चाहिए: उसे टर्मिनल पर टाइप करें, या --passphrase-file फ़ाइल दें</translation>
+        <translation>कक्षा सूची और उत्तर कुंजियों के लिए आपका पासफ़्रेज़ चाहिए: उसे टर्मिनल पर टाइप करें, या --passphrase-file फ़ाइल दें</translation>
     </message>
     <message>
         <source>cannot read the passphrase from %1</source>
-        <translation type="unfinished">%1 से पासफ़्रेज़ नहीं पढ़ा जा सका</translation>
+        <translation>%1 से पासफ़्रेज़ नहीं पढ़ा जा सका</translation>
     </message>
     <message>
         <source>--qti writes a zip file: send it to a file, as in quorvane --class 30 --qti &gt; class.zip</source>
-        <translation type="unfinished"></translation>
+        <translation>--qti एक zip फ़ाइल लिखता है: उसे किसी फ़ाइल में भेजें, जैसे quorvane --class 30 --qti &gt; class.zip</translation>
     </message>
     <message>
         <source>cannot work out the class list: not enough memory for the passphrase hash</source>
-        <translation type="unfinished">कक्षा सूची नहीं बनाई जा सकी: पासफ़्रेज़ हैश के लिए पर्याप्त मेमोरी नहीं है</translation>
+        <translation>कक्षा सूची नहीं बनाई जा सकी: पासफ़्रेज़ हैश के लिए पर्याप्त मेमोरी नहीं है</translation>
     </message>
     <message>
         <source>Class %1: the fingerprint of this passphrase, the same on everything made with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>कक्षा %1: इस पासफ़्रेज़ का फ़िंगरप्रिंट, जो इससे बनी हर चीज़ पर एक जैसा रहता है।</translation>
     </message>
     <message>
         <source>cannot write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>आउटपुट नहीं लिखा जा सका</translation>
     </message>
 </context>
 <context>
     <name>TeacherPage</name>
     <message>
         <source>Quorvane for teachers</source>
-        <translation type="unfinished"></translation>
+        <translation>शिक्षकों के लिए Quorvane</translation>
     </message>
     <message>
         <source>Each student measures a glass of their own. From a passphrase that only you know, this page makes your class: a handout with each student&apos;s sample code, link and QR code, the answer keys, and questions that your quiz system grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर विद्यार्थी अपना अलग काँच मापता है। जिस पासफ़्रेज़ को केवल आप जानते हैं, उससे यह पेज आपकी कक्षा बनाता है: हर विद्यार्थी के नमूना कोड, लिंक और QR कोड वाला हैंडआउट, उत्तर कुंजियाँ, और ऐसे प्रश्न जिन्हें आपका क्विज़ सिस्टम जाँचता है।</translation>
     </message>
     <message>
         <source>Everything is made here, in this page: nothing you type or make is sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>सब कुछ यहीं, इसी पेज में बनता है: आप जो भी टाइप करते हैं या बनाते हैं, वह कहीं नहीं भेजा जाता।</translation>
     </message>
     <message>
         <source>The students&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>विद्यार्थियों का पेज</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>पासफ़्रेज़</translation>
     </message>
     <message>
         <source>At least 10 characters, kept to yourself. The same passphrase gives the same class on any computer, every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>कम से कम 10 वर्ण, जिन्हें आप किसी को न बताएँ। एक ही पासफ़्रेज़ किसी भी कंप्यूटर पर हर बार वही कक्षा देता है।</translation>
     </message>
     <message>
         <source>Number of students</source>
-        <translation type="unfinished"></translation>
+        <translation>विद्यार्थियों की संख्या</translation>
     </message>
     <message>
         <source>Address of the student page</source>
-        <translation type="unfinished"></translation>
+        <translation>विद्यार्थी पेज का पता</translation>
     </message>
     <message>
         <source>Each student&apos;s link and QR code open this page with their sample. Leave it empty for the codes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर विद्यार्थी का लिंक और QR कोड उसके नमूने के साथ यह पेज खोलते हैं। केवल कोड चाहिए हों तो इसे खाली छोड़ दें।</translation>
     </message>
     <message>
         <source>Name of the class (if you like)</source>
-        <translation type="unfinished"></translation>
+        <translation>कक्षा का नाम (चाहें तो)</translation>
     </message>
     <message>
         <source>It names the questions and their category in your quiz system, so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे आपके क्विज़ सिस्टम में प्रश्नों और उनकी श्रेणी का नाम रखा जाता है, ताकि दो समूहों के प्रश्न अलग रहें।</translation>
     </message>
     <message>
         <source>Make the class</source>
-        <translation type="unfinished"></translation>
+        <translation>कक्षा बनाएँ</translation>
     </message>
     <message>
         <source>Handout</source>
-        <translation type="unfinished"></translation>
+        <translation>हैंडआउट</translation>
     </message>
     <message>
         <source>A slip for each student with the sample code, the link and its QR code, eight to a sheet of A4 or US Letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर विद्यार्थी के लिए नमूना कोड, लिंक और उसके QR कोड वाली एक पर्ची, A4 या US Letter की एक शीट पर आठ।</translation>
     </message>
     <message>
         <source>Print the handout</source>
-        <translation type="unfinished"></translation>
+        <translation>हैंडआउट छापें</translation>
     </message>
     <message>
         <source>Download it (web page)</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड करें (वेब पेज)</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर कुंजी</translation>
     </message>
     <message>
         <source>For you alone: each student&apos;s glass, with the minimum deviations and the indices they give.</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल आपके लिए: हर विद्यार्थी का काँच, न्यूनतम विचलनों और उनसे मिलने वाले अपवर्तनांकों के साथ।</translation>
     </message>
     <message>
         <source>Print the key</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर कुंजी छापें</translation>
     </message>
     <message>
         <source>Download it (text)</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड करें (टेक्स्ट)</translation>
     </message>
     <message>
         <source>Download it for a spreadsheet (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>स्प्रेडशीट के लिए डाउनलोड करें (CSV)</translation>
     </message>
     <message>
         <source>Questions for your quiz system</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके क्विज़ सिस्टम के लिए प्रश्न</translation>
     </message>
     <message>
         <source>A question for each student, graded by the index measured. Import them into the question bank and add one random question of their category to a quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर विद्यार्थी के लिए एक प्रश्न, जो मापे गए अपवर्तनांक से जाँचा जाता है। इन्हें प्रश्न बैंक में इम्पोर्ट करें और किसी क्विज़ में इनकी श्रेणी का एक यादृच्छिक प्रश्न जोड़ें।</translation>
     </message>
     <message>
         <source>Moodle (GIFT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle (GIFT)</translation>
     </message>
     <message>
         <source>Canvas, Blackboard and others (QTI 1.2 package)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas, Blackboard और अन्य (QTI 1.2 पैकेज)</translation>
     </message>
     <message>
         <source>The answer key of one code</source>
-        <translation type="unfinished"></translation>
+        <translation>एक कोड की उत्तर कुंजी</translation>
     </message>
     <message>
         <source>Sample code</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना कोड</translation>
     </message>
     <message>
         <source>Show its key</source>
-        <translation type="unfinished"></translation>
+        <translation>उसकी उत्तर कुंजी दिखाएँ</translation>
     </message>
     <message>
         <source>Forget this class</source>
-        <translation type="unfinished"></translation>
+        <translation>यह कक्षा भूल जाएँ</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>दिखाएँ</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>छिपाएँ</translation>
     </message>
     <message>
         <source>Loading the program…</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम लोड हो रहा है…</translation>
     </message>
     <message>
         <source>The page could not start its program: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>पेज अपना प्रोग्राम शुरू नहीं कर सका: %1</translation>
     </message>
     <message>
         <source>Working out the class list from your passphrase…</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके पासफ़्रेज़ से कक्षा सूची बनाई जा रही है…</translation>
     </message>
     <message>
         <source>The class list could not be worked out: the browser gave the page too little memory for the passphrase hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>कक्षा सूची नहीं बनाई जा सकी: ब्राउज़र ने पेज को पासफ़्रेज़ हैश के लिए बहुत कम मेमोरी दी।</translation>
     </message>
     <message>
         <source>Working out the answer keys: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर कुंजियाँ बनाई जा रही हैं: %2 में से %1</translation>
     </message>
     <message>
         <source>Class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>कक्षा %1</translation>
     </message>
     <message>
         <source>This is the fingerprint of your passphrase: the handout, the keys and the questions all show it. Another fingerprint means another passphrase, and another class.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह आपके पासफ़्रेज़ का फ़िंगरप्रिंट है: हैंडआउट, उत्तर कुंजियाँ और प्रश्न सभी इसे दिखाते हैं। दूसरे फ़िंगरप्रिंट का मतलब है दूसरा पासफ़्रेज़, और दूसरी कक्षा।</translation>
     </message>
     <message>
         <source>The class could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>कक्षा नहीं बनाई जा सकी: %1</translation>
     </message>
 </context>
 <context>
     <name>TypedInput</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation type="unfinished">%1 नमूना कोड नहीं है: कोड में %2 वर्ण होते हैं, इसमें %3 हैं</translation>
+        <translation>%1 नमूना कोड नहीं है: कोड में %2 वर्ण होते हैं, इसमें %3 हैं</translation>
     </message>
     <message>
         <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation type="unfinished">%1 नमूना कोड नहीं है: &apos;%2&apos; इसके वर्णों में से नहीं है (%3)</translation>
+        <translation>%1 नमूना कोड नहीं है: &apos;%2&apos; इसके वर्णों में से नहीं है (%3)</translation>
     </message>
     <message>
         <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation type="unfinished">%1 नमूना कोड नहीं है: इसका जाँच वर्ण मेल नहीं खाता, कोई वर्ण गलत टाइप हुआ है</translation>
+        <translation>%1 नमूना कोड नहीं है: इसका जाँच वर्ण मेल नहीं खाता, कोई वर्ण गलत टाइप हुआ है</translation>
     </message>
     <message>
         <source>the number of students is missing: a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>विद्यार्थियों की संख्या नहीं दी गई: 1 से %1 तक की कोई पूर्ण संख्या दें</translation>
     </message>
     <message>
         <source>the number of students is a whole number from 1 to %1, and %2 is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>विद्यार्थियों की संख्या 1 से %1 तक की पूर्ण संख्या होती है, और %2 ऐसी संख्या नहीं है</translation>
     </message>
     <message>
         <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation type="unfinished">%1 किसी वेबसाइट का पता नहीं है: पता https:// या http:// से शुरू होता है और उसमें होस्ट का नाम होता है</translation>
+        <translation>%1 किसी वेबसाइट का पता नहीं है: पता https:// या http:// से शुरू होता है और उसमें होस्ट का नाम होता है</translation>
     </message>
     <message>
         <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 से लिंक शुरू नहीं हो सकते: इसका फ़्रैगमेंट #%2 लिंकों में खो जाएगा; # और उसके बाद का सब कुछ हटा दें</translation>
     </message>
     <message>
         <source>the class&apos;s name is one line of text, without tabs or line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>कक्षा का नाम टेक्स्ट की एक ही पंक्ति होता है, बिना टैब या पंक्ति-विराम के</translation>
     </message>
     <message>
         <source>the class&apos;s name has %1 characters; it may have %2 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>कक्षा के नाम में %1 वर्ण हैं; उसमें अधिक से अधिक %2 वर्ण हो सकते हैं</translation>
     </message>
     <message>
         <source>the passphrase is empty</source>
-        <translation type="unfinished">पासफ़्रेज़ खाली है</translation>
+        <translation>पासफ़्रेज़ खाली है</translation>
     </message>
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
-        <translation type="unfinished">पासफ़्रेज़ में %1 वर्ण हैं; कम से कम %2 चाहिए, वरना विद्यार्थी इसका अनुमान लगा सकते हैं</translation>
+        <translation>पासफ़्रेज़ में %1 वर्ण हैं; कम से कम %2 चाहिए, वरना विद्यार्थी इसका अनुमान लगा सकते हैं</translation>
     </message>
 </context>
 <context>

@@ -70,64 +70,64 @@
     <message>
         <source>the RED line</source>
         <comment>With the 60° prism and the RED line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la riga ROSSA</translation>
     </message>
     <message>
         <source>the YELLOW line</source>
         <comment>With the 60° prism and the YELLOW line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la riga GIALLA</translation>
     </message>
     <message>
         <source>the GREEN line</source>
         <comment>With the 60° prism and the GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la riga VERDE</translation>
     </message>
     <message>
         <source>the BLUE-GREEN line</source>
         <comment>With the 60° prism and the BLUE-GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la riga VERDE-AZZURRA</translation>
     </message>
     <message>
         <source>the BLUE line</source>
         <comment>With the 60° prism and the BLUE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la riga BLU</translation>
     </message>
     <message>
         <source>the PURPLE line</source>
         <comment>With the 60° prism and the PURPLE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>la riga VIOLA</translation>
     </message>
     <message>
         <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
-        <translation type="unfinished">%1 non è un codice di questa classe: nessuno studente da 1 a %2 lo ha con questa passphrase</translation>
+        <translation>%1 non è un codice di questa classe: nessuno studente da 1 a %2 lo ha con questa passphrase</translation>
     </message>
     <message>
         <source>class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>classe %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici campione – %1</translation>
     </message>
     <message>
         <source>Answer key of %1: for the teacher, not for the students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzioni – %1: per l’insegnante, non per gli studenti.</translation>
     </message>
     <message>
         <source>Sample %1. With the %2° prism and %3, find the minimum deviation and work out the refractive index of the glass. What index did you measure? Give it to %4 decimal places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campione %1. Con il prisma da %2° e %3, trova la deviazione minima e ricava l’indice di rifrazione del vetro. Quale indice hai misurato? Indicalo con %4 cifre decimali.</translation>
     </message>
     <message>
         <source>Student %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Studente %1 – %2</translation>
     </message>
     <message>
         <source>Quorvane: the index of each student&apos;s sample in %1, graded by the minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane – %1: l’indice del campione di ogni studente, valutato con la deviazione minima</translation>
     </message>
 </context>
 <context>
@@ -218,39 +218,39 @@
     </message>
     <message>
         <source>Name the class in every output (the quiz questions&apos; category, say), so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai un nome alla classe in ogni output (per esempio nella categoria delle domande del quiz), così che le domande di due gruppi restino separate.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome</translation>
     </message>
     <message>
         <source>Print the handout as a web page to print: a slip for each student with the code, and with --site the link and its QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il foglio da distribuire come pagina web da stampare: un tagliando per ogni studente con il codice e, con --site, il link e il suo codice QR.</translation>
     </message>
     <message>
         <source>Write the keys as an IMS QTI 1.2 package (a zip) of questions for Canvas, Blackboard and others; send it to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi le soluzioni come pacchetto IMS QTI 1.2 (uno zip) di domande per Canvas, Blackboard e altri; reindirizzalo su un file.</translation>
     </message>
     <message>
         <source>Usage: %1 (quorvane --help says more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo: %1 (quorvane --help spiega di più)</translation>
     </message>
     <message>
         <source>%1 is missing its value: the argument after it, %2, is an option</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 manca il valore: l’argomento che lo segue, %2, è un’opzione</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione sconosciuta «%1»: intendevi --%2?</translation>
     </message>
     <message>
         <source>--csv, --gift, --handout and --qti go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv, --gift, --handout e --qti vanno usati uno alla volta</translation>
     </message>
     <message>
         <source>--%1 gives questions with their answers, not codes alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 dà domande con le loro risposte, non i soli codici</translation>
     </message>
 </context>
 <context>
@@ -435,292 +435,292 @@
     <name>Handout</name>
     <message>
         <source>Student %1</source>
-        <translation type="unfinished">Studente %1</translation>
+        <translation>Studente %1</translation>
     </message>
     <message>
         <source>Your sample code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo codice campione:</translation>
     </message>
     <message>
         <source>Scan the square with a tablet&apos;s camera, or open the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inquadra il quadrato con la fotocamera di un tablet, oppure apri il link.</translation>
     </message>
     <message>
         <source>QR code of the link to sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice QR del link al campione %1</translation>
     </message>
     <message>
         <source>In the Quorvane program: press Ctrl+N and type the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel programma Quorvane: premi Ctrl+N e digita il codice.</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici campione – %1</translation>
     </message>
     <message>
         <source>en</source>
         <comment>The language tag of this translation, for the handout&apos;s web page: de, fr, pt-BR, zh-CN</comment>
-        <translation type="unfinished"></translation>
+        <translation>it</translation>
     </message>
     <message>
         <source>Print this page: eight slips to a sheet, on A4 or US Letter. Cut along the dashed lines and give each student the slip with their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa questa pagina: otto tagliandi per foglio, su A4 o US Letter. Taglia lungo le linee tratteggiate e dai a ogni studente il tagliando con il suo numero.</translation>
     </message>
 </context>
 <context>
     <name>QtiPackage</name>
     <message>
         <source>Within a reading 2′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura con uno scarto fino a 2′</translation>
     </message>
     <message>
         <source>Within a reading 5′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura con uno scarto fino a 5′</translation>
     </message>
     <message>
         <source>Quorvane minimum deviation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane deviazione minima: %1</translation>
     </message>
     <message>
         <source>One student&apos;s sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Il campione di uno studente</translation>
     </message>
 </context>
 <context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>
-        <translation type="unfinished">Passphrase della classe: </translation>
+        <translation>Passphrase della classe: </translation>
     </message>
     <message>
         <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
-        <translation type="unfinished">l’elenco della classe e le soluzioni richiedono la tua passphrase: digitala in un terminale o indica --passphrase-file FILE</translation>
+        <translation>l’elenco della classe e le soluzioni richiedono la tua passphrase: digitala in un terminale o indica --passphrase-file FILE</translation>
     </message>
     <message>
         <source>cannot read the passphrase from %1</source>
-        <translation type="unfinished">impossibile leggere la passphrase da %1</translation>
+        <translation>impossibile leggere la passphrase da %1</translation>
     </message>
     <message>
         <source>--qti writes a zip file: send it to a file, as in quorvane --class 30 --qti &gt; class.zip</source>
-        <translation type="unfinished"></translation>
+        <translation>--qti scrive un file zip: reindirizzalo su un file, come in quorvane --class 30 --qti &gt; class.zip</translation>
     </message>
     <message>
         <source>cannot work out the class list: not enough memory for the passphrase hash</source>
-        <translation type="unfinished">impossibile ricavare l’elenco della classe: memoria insufficiente per l’hash della passphrase</translation>
+        <translation>impossibile ricavare l’elenco della classe: memoria insufficiente per l’hash della passphrase</translation>
     </message>
     <message>
         <source>Class %1: the fingerprint of this passphrase, the same on everything made with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe %1: l’impronta di questa passphrase, la stessa su tutto ciò che viene creato con essa.</translation>
     </message>
     <message>
         <source>cannot write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere l’output</translation>
     </message>
 </context>
 <context>
     <name>TeacherPage</name>
     <message>
         <source>Quorvane for teachers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane per gli insegnanti</translation>
     </message>
     <message>
         <source>Each student measures a glass of their own. From a passphrase that only you know, this page makes your class: a handout with each student&apos;s sample code, link and QR code, the answer keys, and questions that your quiz system grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni studente misura un vetro tutto suo. Da una passphrase che conosci solo tu, questa pagina crea la tua classe: un foglio da distribuire con il codice campione, il link e il codice QR di ogni studente, le soluzioni e domande che la tua piattaforma di quiz valuta.</translation>
     </message>
     <message>
         <source>Everything is made here, in this page: nothing you type or make is sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto viene creato qui, in questa pagina: niente di ciò che digiti o crei viene inviato altrove.</translation>
     </message>
     <message>
         <source>The students&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina degli studenti</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase</translation>
     </message>
     <message>
         <source>At least 10 characters, kept to yourself. The same passphrase gives the same class on any computer, every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Almeno 10 caratteri, da tenere per te. La stessa passphrase dà la stessa classe su qualsiasi computer, ogni volta.</translation>
     </message>
     <message>
         <source>Number of students</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di studenti</translation>
     </message>
     <message>
         <source>Address of the student page</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo della pagina degli studenti</translation>
     </message>
     <message>
         <source>Each student&apos;s link and QR code open this page with their sample. Leave it empty for the codes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il link e il codice QR di ogni studente aprono questa pagina con il suo campione. Lascia vuoto il campo per avere solo i codici.</translation>
     </message>
     <message>
         <source>Name of the class (if you like)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della classe (facoltativo)</translation>
     </message>
     <message>
         <source>It names the questions and their category in your quiz system, so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dà il nome alle domande e alla loro categoria nella tua piattaforma di quiz, così che le domande di due gruppi restino separate.</translation>
     </message>
     <message>
         <source>Make the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea la classe</translation>
     </message>
     <message>
         <source>Handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio da distribuire</translation>
     </message>
     <message>
         <source>A slip for each student with the sample code, the link and its QR code, eight to a sheet of A4 or US Letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tagliando per ogni studente con il codice campione, il link e il suo codice QR, otto per foglio A4 o US Letter.</translation>
     </message>
     <message>
         <source>Print the handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il foglio</translation>
     </message>
     <message>
         <source>Download it (web page)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica (pagina web)</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzioni</translation>
     </message>
     <message>
         <source>For you alone: each student&apos;s glass, with the minimum deviations and the indices they give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo per te: il vetro di ogni studente, con le deviazioni minime e gli indici che ne risultano.</translation>
     </message>
     <message>
         <source>Print the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa le soluzioni</translation>
     </message>
     <message>
         <source>Download it (text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica (testo)</translation>
     </message>
     <message>
         <source>Download it for a spreadsheet (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica per un foglio di calcolo (CSV)</translation>
     </message>
     <message>
         <source>Questions for your quiz system</source>
-        <translation type="unfinished"></translation>
+        <translation>Domande per la tua piattaforma di quiz</translation>
     </message>
     <message>
         <source>A question for each student, graded by the index measured. Import them into the question bank and add one random question of their category to a quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una domanda per ogni studente, valutata in base all’indice misurato. Importale nel deposito delle domande e aggiungi a un quiz una domanda casuale della loro categoria.</translation>
     </message>
     <message>
         <source>Moodle (GIFT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle (GIFT)</translation>
     </message>
     <message>
         <source>Canvas, Blackboard and others (QTI 1.2 package)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas, Blackboard e altri (pacchetto QTI 1.2)</translation>
     </message>
     <message>
         <source>The answer key of one code</source>
-        <translation type="unfinished"></translation>
+        <translation>La soluzione di un codice</translation>
     </message>
     <message>
         <source>Sample code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice campione</translation>
     </message>
     <message>
         <source>Show its key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la soluzione</translation>
     </message>
     <message>
         <source>Forget this class</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimentica questa classe</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi</translation>
     </message>
     <message>
         <source>Loading the program…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del programma…</translation>
     </message>
     <message>
         <source>The page could not start its program: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina non è riuscita ad avviare il suo programma: %1</translation>
     </message>
     <message>
         <source>Working out the class list from your passphrase…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo dell’elenco della classe dalla tua passphrase…</translation>
     </message>
     <message>
         <source>The class list could not be worked out: the browser gave the page too little memory for the passphrase hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ricavare l’elenco della classe: il browser ha dato alla pagina troppo poca memoria per l’hash della passphrase.</translation>
     </message>
     <message>
         <source>Working out the answer keys: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo delle soluzioni: %1 di %2</translation>
     </message>
     <message>
         <source>Class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe %1</translation>
     </message>
     <message>
         <source>This is the fingerprint of your passphrase: the handout, the keys and the questions all show it. Another fingerprint means another passphrase, and another class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa è l’impronta della tua passphrase: il foglio da distribuire, le soluzioni e le domande la mostrano tutti. Un’altra impronta significa un’altra passphrase, e un’altra classe.</translation>
     </message>
     <message>
         <source>The class could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la classe: %1</translation>
     </message>
 </context>
 <context>
     <name>TypedInput</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation type="unfinished">%1 non è un codice campione: un codice ha %2 caratteri, questo ne ha %3</translation>
+        <translation>%1 non è un codice campione: un codice ha %2 caratteri, questo ne ha %3</translation>
     </message>
     <message>
         <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation type="unfinished">%1 non è un codice campione: «%2» non è uno dei suoi caratteri (%3)</translation>
+        <translation>%1 non è un codice campione: «%2» non è uno dei suoi caratteri (%3)</translation>
     </message>
     <message>
         <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation type="unfinished">%1 non è un codice campione: il carattere di controllo non corrisponde, un carattere è stato digitato male</translation>
+        <translation>%1 non è un codice campione: il carattere di controllo non corrisponde, un carattere è stato digitato male</translation>
     </message>
     <message>
         <source>the number of students is missing: a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>manca il numero di studenti: un numero intero da 1 a %1</translation>
     </message>
     <message>
         <source>the number of students is a whole number from 1 to %1, and %2 is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero di studenti è un numero intero da 1 a %1, e %2 non lo è</translation>
     </message>
     <message>
         <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation type="unfinished">%1 non è l’indirizzo di un sito web: inizia con https:// o http:// e indica un host</translation>
+        <translation>%1 non è l’indirizzo di un sito web: inizia con https:// o http:// e indica un host</translation>
     </message>
     <message>
         <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può fare da inizio ai link: il suo frammento #%2 vi andrebbe perso; togli il # e ciò che lo segue</translation>
     </message>
     <message>
         <source>the class&apos;s name is one line of text, without tabs or line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome della classe è una sola riga di testo, senza tabulazioni né a capo</translation>
     </message>
     <message>
         <source>the class&apos;s name has %1 characters; it may have %2 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome della classe ha %1 caratteri; può averne al massimo %2</translation>
     </message>
     <message>
         <source>the passphrase is empty</source>
-        <translation type="unfinished">la passphrase è vuota</translation>
+        <translation>la passphrase è vuota</translation>
     </message>
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
-        <translation type="unfinished">la passphrase ha %1 caratteri; ne servono almeno %2, altrimenti gli studenti potrebbero indovinarla</translation>
+        <translation>la passphrase ha %1 caratteri; ne servono almeno %2, altrimenti gli studenti potrebbero indovinarla</translation>
     </message>
 </context>
 <context>

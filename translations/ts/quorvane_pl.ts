@@ -70,64 +70,64 @@
     <message>
         <source>the RED line</source>
         <comment>With the 60° prism and the RED line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>linii CZERWONEJ</translation>
     </message>
     <message>
         <source>the YELLOW line</source>
         <comment>With the 60° prism and the YELLOW line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>linii ŻÓŁTEJ</translation>
     </message>
     <message>
         <source>the GREEN line</source>
         <comment>With the 60° prism and the GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>linii ZIELONEJ</translation>
     </message>
     <message>
         <source>the BLUE-GREEN line</source>
         <comment>With the 60° prism and the BLUE-GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>linii TURKUSOWEJ</translation>
     </message>
     <message>
         <source>the BLUE line</source>
         <comment>With the 60° prism and the BLUE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>linii NIEBIESKIEJ</translation>
     </message>
     <message>
         <source>the PURPLE line</source>
         <comment>With the 60° prism and the PURPLE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>linii FIOLETOWEJ</translation>
     </message>
     <message>
         <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
-        <translation type="unfinished">%1 nie jest kodem tej klasy: żaden uczeń od 1 do %2 nie ma go przy tym haśle</translation>
+        <translation>%1 nie jest kodem tej klasy: żaden uczeń od 1 do %2 nie ma go przy tym haśle</translation>
     </message>
     <message>
         <source>class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>klasa %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kody próbek – %1</translation>
     </message>
     <message>
         <source>Answer key of %1: for the teacher, not for the students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz odpowiedzi – %1: dla nauczyciela, nie dla uczniów.</translation>
     </message>
     <message>
         <source>Sample %1. With the %2° prism and %3, find the minimum deviation and work out the refractive index of the glass. What index did you measure? Give it to %4 decimal places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbka %1. Dla pryzmatu %2° i %3 znajdź kąt najmniejszego odchylenia i oblicz współczynnik załamania szkła. Jaki współczynnik wychodzi z twojego pomiaru? Podaj go z dokładnością do %4 miejsc po przecinku.</translation>
     </message>
     <message>
         <source>Student %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uczeń %1 – %2</translation>
     </message>
     <message>
         <source>Quorvane: the index of each student&apos;s sample in %1, graded by the minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane – %1: współczynnik załamania próbki każdego ucznia, oceniany według kąta najmniejszego odchylenia</translation>
     </message>
 </context>
 <context>
@@ -218,39 +218,39 @@
     </message>
     <message>
         <source>Name the class in every output (the quiz questions&apos; category, say), so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwij klasę we wszystkich wynikach (np. w kategorii pytań quizu), aby pytania dwóch grup się nie mieszały.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa</translation>
     </message>
     <message>
         <source>Print the handout as a web page to print: a slip for each student with the code, and with --site the link and its QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisz kartki do rozdania jako stronę internetową do druku: dla każdego ucznia karteczka z kodem, a z --site także link i jego kod QR.</translation>
     </message>
     <message>
         <source>Write the keys as an IMS QTI 1.2 package (a zip) of questions for Canvas, Blackboard and others; send it to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz klucze jako pakiet IMS QTI 1.2 (plik zip) z pytaniami dla Canvas, Blackboard i innych; przekieruj go do pliku.</translation>
     </message>
     <message>
         <source>Usage: %1 (quorvane --help says more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposób użycia: %1 (więcej informacji: quorvane --help)</translation>
     </message>
     <message>
         <source>%1 is missing its value: the argument after it, %2, is an option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma wartości: następny argument, %2, jest opcją</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana opcja „%1”: czy chodziło o --%2?</translation>
     </message>
     <message>
         <source>--csv, --gift, --handout and --qti go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv, --gift, --handout i --qti podaje się pojedynczo</translation>
     </message>
     <message>
         <source>--%1 gives questions with their answers, not codes alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 daje pytania z odpowiedziami, nie same kody</translation>
     </message>
 </context>
 <context>
@@ -435,292 +435,292 @@
     <name>Handout</name>
     <message>
         <source>Student %1</source>
-        <translation type="unfinished">Uczeń %1</translation>
+        <translation>Uczeń %1</translation>
     </message>
     <message>
         <source>Your sample code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój kod próbki:</translation>
     </message>
     <message>
         <source>Scan the square with a tablet&apos;s camera, or open the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeskanuj kwadrat aparatem tabletu albo otwórz link.</translation>
     </message>
     <message>
         <source>QR code of the link to sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod QR linku do próbki %1</translation>
     </message>
     <message>
         <source>In the Quorvane program: press Ctrl+N and type the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>W programie Quorvane: naciśnij Ctrl+N i wpisz kod.</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kody próbek – %1</translation>
     </message>
     <message>
         <source>en</source>
         <comment>The language tag of this translation, for the handout&apos;s web page: de, fr, pt-BR, zh-CN</comment>
-        <translation type="unfinished"></translation>
+        <translation>pl</translation>
     </message>
     <message>
         <source>Print this page: eight slips to a sheet, on A4 or US Letter. Cut along the dashed lines and give each student the slip with their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydrukuj tę stronę: osiem karteczek na arkuszu, na A4 lub US Letter. Potnij wzdłuż linii przerywanych i daj każdemu uczniowi karteczkę z jego numerem.</translation>
     </message>
 </context>
 <context>
     <name>QtiPackage</name>
     <message>
         <source>Within a reading 2′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt z błędem do 2′</translation>
     </message>
     <message>
         <source>Within a reading 5′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt z błędem do 5′</translation>
     </message>
     <message>
         <source>Quorvane minimum deviation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane kąt najmniejszego odchylenia: %1</translation>
     </message>
     <message>
         <source>One student&apos;s sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbka jednego ucznia</translation>
     </message>
 </context>
 <context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>
-        <translation type="unfinished">Hasło klasy: </translation>
+        <translation>Hasło klasy: </translation>
     </message>
     <message>
         <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
-        <translation type="unfinished">lista klasy i klucze odpowiedzi wymagają twojego hasła: wpisz je w terminalu albo podaj --passphrase-file PLIK</translation>
+        <translation>lista klasy i klucze odpowiedzi wymagają twojego hasła: wpisz je w terminalu albo podaj --passphrase-file PLIK</translation>
     </message>
     <message>
         <source>cannot read the passphrase from %1</source>
-        <translation type="unfinished">nie można odczytać hasła z %1</translation>
+        <translation>nie można odczytać hasła z %1</translation>
     </message>
     <message>
         <source>--qti writes a zip file: send it to a file, as in quorvane --class 30 --qti &gt; class.zip</source>
-        <translation type="unfinished"></translation>
+        <translation>--qti zapisuje plik zip: przekieruj go do pliku, np. quorvane --class 30 --qti &gt; class.zip</translation>
     </message>
     <message>
         <source>cannot work out the class list: not enough memory for the passphrase hash</source>
-        <translation type="unfinished">nie można utworzyć listy klasy: za mało pamięci do obliczenia skrótu hasła</translation>
+        <translation>nie można utworzyć listy klasy: za mało pamięci do obliczenia skrótu hasła</translation>
     </message>
     <message>
         <source>Class %1: the fingerprint of this passphrase, the same on everything made with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa %1: odcisk tego hasła, taki sam na wszystkim, co z niego powstaje.</translation>
     </message>
     <message>
         <source>cannot write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać wyniku</translation>
     </message>
 </context>
 <context>
     <name>TeacherPage</name>
     <message>
         <source>Quorvane for teachers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane dla nauczycieli</translation>
     </message>
     <message>
         <source>Each student measures a glass of their own. From a passphrase that only you know, this page makes your class: a handout with each student&apos;s sample code, link and QR code, the answer keys, and questions that your quiz system grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy uczeń mierzy własne szkło. Z hasła, które znasz tylko ty, ta strona tworzy twoją klasę: kartki do rozdania z kodem próbki, linkiem i kodem QR każdego ucznia, klucze odpowiedzi oraz pytania, które oceni twój system quizów.</translation>
     </message>
     <message>
         <source>Everything is made here, in this page: nothing you type or make is sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko powstaje tutaj, na tej stronie: nic, co wpisujesz lub tworzysz, nie jest nigdzie wysyłane.</translation>
     </message>
     <message>
         <source>The students&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona dla uczniów</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>At least 10 characters, kept to yourself. The same passphrase gives the same class on any computer, every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 10 znaków, tylko dla ciebie. To samo hasło daje tę samą klasę na każdym komputerze, za każdym razem.</translation>
     </message>
     <message>
         <source>Number of students</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba uczniów</translation>
     </message>
     <message>
         <source>Address of the student page</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres strony dla uczniów</translation>
     </message>
     <message>
         <source>Each student&apos;s link and QR code open this page with their sample. Leave it empty for the codes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link i kod QR każdego ucznia otwierają tę stronę z jego próbką. Zostaw to pole puste, aby dostać same kody.</translation>
     </message>
     <message>
         <source>Name of the class (if you like)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa klasy (opcjonalnie)</translation>
     </message>
     <message>
         <source>It names the questions and their category in your quiz system, so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazywa pytania i ich kategorię w twoim systemie quizów, aby pytania dwóch grup się nie mieszały.</translation>
     </message>
     <message>
         <source>Make the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz klasę</translation>
     </message>
     <message>
         <source>Handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartki do rozdania</translation>
     </message>
     <message>
         <source>A slip for each student with the sample code, the link and its QR code, eight to a sheet of A4 or US Letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteczka dla każdego ucznia z kodem próbki, linkiem i jego kodem QR, osiem na arkuszu A4 lub US Letter.</translation>
     </message>
     <message>
         <source>Print the handout</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj kartki</translation>
     </message>
     <message>
         <source>Download it (web page)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz (strona internetowa)</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz odpowiedzi</translation>
     </message>
     <message>
         <source>For you alone: each student&apos;s glass, with the minimum deviations and the indices they give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko dla ciebie: szkło każdego ucznia, z kątami najmniejszego odchylenia i wynikającymi z nich współczynnikami.</translation>
     </message>
     <message>
         <source>Print the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj klucz</translation>
     </message>
     <message>
         <source>Download it (text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz (tekst)</translation>
     </message>
     <message>
         <source>Download it for a spreadsheet (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz do arkusza kalkulacyjnego (CSV)</translation>
     </message>
     <message>
         <source>Questions for your quiz system</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytania do twojego systemu quizów</translation>
     </message>
     <message>
         <source>A question for each student, graded by the index measured. Import them into the question bank and add one random question of their category to a quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie dla każdego ucznia, oceniane według zmierzonego współczynnika. Zaimportuj je do banku pytań i dodaj do quizu jedno losowe pytanie z ich kategorii.</translation>
     </message>
     <message>
         <source>Moodle (GIFT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle (GIFT)</translation>
     </message>
     <message>
         <source>Canvas, Blackboard and others (QTI 1.2 package)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas, Blackboard i inne (pakiet QTI 1.2)</translation>
     </message>
     <message>
         <source>The answer key of one code</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz odpowiedzi do jednego kodu</translation>
     </message>
     <message>
         <source>Sample code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod próbki</translation>
     </message>
     <message>
         <source>Show its key</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż klucz</translation>
     </message>
     <message>
         <source>Forget this class</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapomnij tę klasę</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj</translation>
     </message>
     <message>
         <source>Loading the program…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie programu…</translation>
     </message>
     <message>
         <source>The page could not start its program: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona nie mogła uruchomić swojego programu: %1</translation>
     </message>
     <message>
         <source>Working out the class list from your passphrase…</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie listy klasy z twojego hasła…</translation>
     </message>
     <message>
         <source>The class list could not be worked out: the browser gave the page too little memory for the passphrase hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się obliczyć listy klasy: przeglądarka dała stronie za mało pamięci do obliczenia skrótu hasła.</translation>
     </message>
     <message>
         <source>Working out the answer keys: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie kluczy odpowiedzi: %1 z %2</translation>
     </message>
     <message>
         <source>Class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa %1</translation>
     </message>
     <message>
         <source>This is the fingerprint of your passphrase: the handout, the keys and the questions all show it. Another fingerprint means another passphrase, and another class.</source>
-        <translation type="unfinished"></translation>
+        <translation>To odcisk twojego hasła: pokazują go kartki do rozdania, klucze i pytania. Inny odcisk oznacza inne hasło i inną klasę.</translation>
     </message>
     <message>
         <source>The class could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć klasy: %1</translation>
     </message>
 </context>
 <context>
     <name>TypedInput</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation type="unfinished">%1 nie jest kodem próbki: kod ma %2 znaków, ten ma %3</translation>
+        <translation>%1 nie jest kodem próbki: kod ma %2 znaków, ten ma %3</translation>
     </message>
     <message>
         <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation type="unfinished">%1 nie jest kodem próbki: „%2” nie należy do jego znaków (%3)</translation>
+        <translation>%1 nie jest kodem próbki: „%2” nie należy do jego znaków (%3)</translation>
     </message>
     <message>
         <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation type="unfinished">%1 nie jest kodem próbki: znak kontrolny się nie zgadza, któryś znak wpisano błędnie</translation>
+        <translation>%1 nie jest kodem próbki: znak kontrolny się nie zgadza, któryś znak wpisano błędnie</translation>
     </message>
     <message>
         <source>the number of students is missing: a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak liczby uczniów: podaj liczbę całkowitą od 1 do %1</translation>
     </message>
     <message>
         <source>the number of students is a whole number from 1 to %1, and %2 is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba uczniów to liczba całkowita od 1 do %1, a %2 nią nie jest</translation>
     </message>
     <message>
         <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation type="unfinished">%1 nie jest adresem strony internetowej: zaczyna się od https:// lub http:// i podaje nazwę hosta</translation>
+        <translation>%1 nie jest adresem strony internetowej: zaczyna się od https:// lub http:// i podaje nazwę hosta</translation>
     </message>
     <message>
         <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>
-        <translation type="unfinished"></translation>
+        <translation>linki nie mogą zaczynać się od %1: fragment #%2 zostałby w nich utracony; usuń znak # i wszystko, co po nim następuje</translation>
     </message>
     <message>
         <source>the class&apos;s name is one line of text, without tabs or line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa klasy to jeden wiersz tekstu, bez tabulatorów i podziałów wiersza</translation>
     </message>
     <message>
         <source>the class&apos;s name has %1 characters; it may have %2 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa klasy jest za długa (liczba znaków: %1); może mieć najwyżej %2</translation>
     </message>
     <message>
         <source>the passphrase is empty</source>
-        <translation type="unfinished">hasło jest puste</translation>
+        <translation>hasło jest puste</translation>
     </message>
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
-        <translation type="unfinished">hasło ma %1 znaków; potrzeba co najmniej %2, inaczej uczniowie mogliby je odgadnąć</translation>
+        <translation>hasło ma %1 znaków; potrzeba co najmniej %2, inaczej uczniowie mogliby je odgadnąć</translation>
     </message>
 </context>
 <context>

@@ -70,64 +70,64 @@
     <message>
         <source>the RED line</source>
         <comment>With the 60° prism and the RED line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>红色谱线</translation>
     </message>
     <message>
         <source>the YELLOW line</source>
         <comment>With the 60° prism and the YELLOW line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>黄色谱线</translation>
     </message>
     <message>
         <source>the GREEN line</source>
         <comment>With the 60° prism and the GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>绿色谱线</translation>
     </message>
     <message>
         <source>the BLUE-GREEN line</source>
         <comment>With the 60° prism and the BLUE-GREEN line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>蓝绿色谱线</translation>
     </message>
     <message>
         <source>the BLUE line</source>
         <comment>With the 60° prism and the BLUE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>蓝色谱线</translation>
     </message>
     <message>
         <source>the PURPLE line</source>
         <comment>With the 60° prism and the PURPLE line, find the minimum deviation</comment>
-        <translation type="unfinished"></translation>
+        <translation>紫色谱线</translation>
     </message>
     <message>
         <source>%1 is not a code of this class: no student from 1 to %2 has it with this passphrase</source>
-        <translation type="unfinished">%1 不是本班的编号：用此口令，序号 1 到 %2 的学生中没有人有这个编号</translation>
+        <translation>%1 不是本班的编号：用此口令，序号 1 到 %2 的学生中没有人有这个编号</translation>
     </message>
     <message>
         <source>class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>班级 %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号：%1</translation>
     </message>
     <message>
         <source>Answer key of %1: for the teacher, not for the students.</source>
-        <translation type="unfinished"></translation>
+        <translation>答案：%1。仅供教师使用，不要给学生。</translation>
     </message>
     <message>
         <source>Sample %1. With the %2° prism and %3, find the minimum deviation and work out the refractive index of the glass. What index did you measure? Give it to %4 decimal places.</source>
-        <translation type="unfinished"></translation>
+        <translation>样品 %1。使用 %2° 棱镜和%3，找出最小偏向角，并求出玻璃的折射率。你测得的折射率是多少？请保留 %4 位小数。</translation>
     </message>
     <message>
         <source>Student %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2，学生 %1</translation>
     </message>
     <message>
         <source>Quorvane: the index of each student&apos;s sample in %1, graded by the minimum deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane：%1，每个学生样品的折射率，按最小偏向角评分</translation>
     </message>
 </context>
 <context>
@@ -218,39 +218,39 @@
     </message>
     <message>
         <source>Name the class in every output (the quiz questions&apos; category, say), so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>在每项输出中写明班级名称（例如作为测验题目的类别），使两个小组的题目互不混淆。</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Print the handout as a web page to print: a slip for each student with the code, and with --site the link and its QR code.</source>
-        <translation type="unfinished"></translation>
+        <translation>把分发单输出为可打印的网页：每个学生一张纸条，写有编号；与 --site 一起使用时还有链接及其二维码。</translation>
     </message>
     <message>
         <source>Write the keys as an IMS QTI 1.2 package (a zip) of questions for Canvas, Blackboard and others; send it to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>把答案写成 IMS QTI 1.2 题目包（zip 文件），供 Canvas、Blackboard 等使用；请重定向到文件。</translation>
     </message>
     <message>
         <source>Usage: %1 (quorvane --help says more)</source>
-        <translation type="unfinished"></translation>
+        <translation>用法：%1（quorvane --help 有更多说明）</translation>
     </message>
     <message>
         <source>%1 is missing its value: the argument after it, %2, is an option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 缺少值：其后的参数 %2 是一个选项</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;: did you mean --%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>未知选项“%1”：你是不是想用 --%2？</translation>
     </message>
     <message>
         <source>--csv, --gift, --handout and --qti go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--csv、--gift、--handout 和 --qti 一次只能用一个</translation>
     </message>
     <message>
         <source>--%1 gives questions with their answers, not codes alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 输出带答案的题目，而不是只有编号</translation>
     </message>
 </context>
 <context>
@@ -435,292 +435,292 @@
     <name>Handout</name>
     <message>
         <source>Student %1</source>
-        <translation type="unfinished">学生 %1</translation>
+        <translation>学生 %1</translation>
     </message>
     <message>
         <source>Your sample code:</source>
-        <translation type="unfinished"></translation>
+        <translation>你的样品编号：</translation>
     </message>
     <message>
         <source>Scan the square with a tablet&apos;s camera, or open the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>用平板电脑的摄像头扫描方块，或打开链接。</translation>
     </message>
     <message>
         <source>QR code of the link to sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>样品 %1 链接的二维码</translation>
     </message>
     <message>
         <source>In the Quorvane program: press Ctrl+N and type the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Quorvane 程序中：按 Ctrl+N，然后输入编号。</translation>
     </message>
     <message>
         <source>Sample codes of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号：%1</translation>
     </message>
     <message>
         <source>en</source>
         <comment>The language tag of this translation, for the handout&apos;s web page: de, fr, pt-BR, zh-CN</comment>
-        <translation type="unfinished"></translation>
+        <translation>zh-CN</translation>
     </message>
     <message>
         <source>Print this page: eight slips to a sheet, on A4 or US Letter. Cut along the dashed lines and give each student the slip with their number.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印此页：每张纸八张纸条，A4 或 US Letter 纸均可。沿虚线剪开，把写有序号的纸条发给对应的学生。</translation>
     </message>
 </context>
 <context>
     <name>QtiPackage</name>
     <message>
         <source>Within a reading 2′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>读数偏差在 2′ 以内</translation>
     </message>
     <message>
         <source>Within a reading 5′ off</source>
-        <translation type="unfinished"></translation>
+        <translation>读数偏差在 5′ 以内</translation>
     </message>
     <message>
         <source>Quorvane minimum deviation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane 最小偏向角：%1</translation>
     </message>
     <message>
         <source>One student&apos;s sample</source>
-        <translation type="unfinished"></translation>
+        <translation>一名学生的样品</translation>
     </message>
 </context>
 <context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>
-        <translation type="unfinished">班级口令： </translation>
+        <translation>班级口令： </translation>
     </message>
     <message>
         <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
-        <translation type="unfinished">班级名单和答案需要你的口令：请在终端中输入，或使用 --passphrase-file 文件</translation>
+        <translation>班级名单和答案需要你的口令：请在终端中输入，或使用 --passphrase-file 文件</translation>
     </message>
     <message>
         <source>cannot read the passphrase from %1</source>
-        <translation type="unfinished">无法从 %1 读取口令</translation>
+        <translation>无法从 %1 读取口令</translation>
     </message>
     <message>
         <source>--qti writes a zip file: send it to a file, as in quorvane --class 30 --qti &gt; class.zip</source>
-        <translation type="unfinished"></translation>
+        <translation>--qti 输出的是 zip 文件：请重定向到文件，例如 quorvane --class 30 --qti &gt; class.zip</translation>
     </message>
     <message>
         <source>cannot work out the class list: not enough memory for the passphrase hash</source>
-        <translation type="unfinished">无法算出班级名单：内存不足，无法计算口令哈希</translation>
+        <translation>无法算出班级名单：内存不足，无法计算口令哈希</translation>
     </message>
     <message>
         <source>Class %1: the fingerprint of this passphrase, the same on everything made with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>班级 %1：这是此口令的指纹，用它生成的所有内容上都相同。</translation>
     </message>
     <message>
         <source>cannot write the output</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入输出</translation>
     </message>
 </context>
 <context>
     <name>TeacherPage</name>
     <message>
         <source>Quorvane for teachers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane 教师页面</translation>
     </message>
     <message>
         <source>Each student measures a glass of their own. From a passphrase that only you know, this page makes your class: a handout with each student&apos;s sample code, link and QR code, the answer keys, and questions that your quiz system grades.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个学生测量各自的一块玻璃。本页面根据只有你知道的口令生成你的班级：一份分发单，含每个学生的样品编号、链接和二维码；答案；以及由你的测验系统评分的题目。</translation>
     </message>
     <message>
         <source>Everything is made here, in this page: nothing you type or make is sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>一切都在本页面中完成：你输入或生成的任何内容都不会发送到任何地方。</translation>
     </message>
     <message>
         <source>The students&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>学生页面</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>口令</translation>
     </message>
     <message>
         <source>At least 10 characters, kept to yourself. The same passphrase gives the same class on any computer, every time.</source>
-        <translation type="unfinished"></translation>
+        <translation>至少 10 个字符，请自己保管。同一口令在任何电脑上、任何时候都生成同一个班级。</translation>
     </message>
     <message>
         <source>Number of students</source>
-        <translation type="unfinished"></translation>
+        <translation>学生人数</translation>
     </message>
     <message>
         <source>Address of the student page</source>
-        <translation type="unfinished"></translation>
+        <translation>学生页面的地址</translation>
     </message>
     <message>
         <source>Each student&apos;s link and QR code open this page with their sample. Leave it empty for the codes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个学生的链接和二维码会打开此页面并载入其样品。留空则只生成编号。</translation>
     </message>
     <message>
         <source>Name of the class (if you like)</source>
-        <translation type="unfinished"></translation>
+        <translation>班级名称（可选）</translation>
     </message>
     <message>
         <source>It names the questions and their category in your quiz system, so that two groups&apos; questions stay apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于命名测验系统中的题目及其类别，使两个小组的题目互不混淆。</translation>
     </message>
     <message>
         <source>Make the class</source>
-        <translation type="unfinished"></translation>
+        <translation>生成班级</translation>
     </message>
     <message>
         <source>Handout</source>
-        <translation type="unfinished"></translation>
+        <translation>分发单</translation>
     </message>
     <message>
         <source>A slip for each student with the sample code, the link and its QR code, eight to a sheet of A4 or US Letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个学生一张纸条，含样品编号、链接及其二维码；每张 A4 或 US Letter 纸印八张。</translation>
     </message>
     <message>
         <source>Print the handout</source>
-        <translation type="unfinished"></translation>
+        <translation>打印分发单</translation>
     </message>
     <message>
         <source>Download it (web page)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载（网页）</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>答案</translation>
     </message>
     <message>
         <source>For you alone: each student&apos;s glass, with the minimum deviations and the indices they give.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅供你本人使用：每个学生的玻璃，以及各最小偏向角和由此得出的折射率。</translation>
     </message>
     <message>
         <source>Print the key</source>
-        <translation type="unfinished"></translation>
+        <translation>打印答案</translation>
     </message>
     <message>
         <source>Download it (text)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载（文本）</translation>
     </message>
     <message>
         <source>Download it for a spreadsheet (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载为电子表格格式（CSV）</translation>
     </message>
     <message>
         <source>Questions for your quiz system</source>
-        <translation type="unfinished"></translation>
+        <translation>用于测验系统的题目</translation>
     </message>
     <message>
         <source>A question for each student, graded by the index measured. Import them into the question bank and add one random question of their category to a quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个学生一道题，按测得的折射率评分。把它们导入题库，然后在测验中添加一道从其类别中随机抽取的题目。</translation>
     </message>
     <message>
         <source>Moodle (GIFT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle（GIFT）</translation>
     </message>
     <message>
         <source>Canvas, Blackboard and others (QTI 1.2 package)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas、Blackboard 等（QTI 1.2 题目包）</translation>
     </message>
     <message>
         <source>The answer key of one code</source>
-        <translation type="unfinished"></translation>
+        <translation>单个编号的答案</translation>
     </message>
     <message>
         <source>Sample code</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号</translation>
     </message>
     <message>
         <source>Show its key</source>
-        <translation type="unfinished"></translation>
+        <translation>显示答案</translation>
     </message>
     <message>
         <source>Forget this class</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记此班级</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message>
         <source>Loading the program…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载程序…</translation>
     </message>
     <message>
         <source>The page could not start its program: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>页面无法启动其程序：%1</translation>
     </message>
     <message>
         <source>Working out the class list from your passphrase…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在根据你的口令计算班级名单…</translation>
     </message>
     <message>
         <source>The class list could not be worked out: the browser gave the page too little memory for the passphrase hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法算出班级名单：浏览器分配给页面的内存太少，无法计算口令哈希。</translation>
     </message>
     <message>
         <source>Working out the answer keys: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在计算答案：第 %1 个，共 %2 个</translation>
     </message>
     <message>
         <source>Class %1</source>
-        <translation type="unfinished"></translation>
+        <translation>班级 %1</translation>
     </message>
     <message>
         <source>This is the fingerprint of your passphrase: the handout, the keys and the questions all show it. Another fingerprint means another passphrase, and another class.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是你的口令的指纹：分发单、答案和题目上都会显示它。指纹不同，就意味着口令不同，班级也不同。</translation>
     </message>
     <message>
         <source>The class could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成班级：%1</translation>
     </message>
 </context>
 <context>
     <name>TypedInput</name>
     <message>
         <source>%1 is not a sample code: a code has %2 characters, this one has %3</source>
-        <translation type="unfinished">%1 不是样品编号：编号有 %2 个字符，这个有 %3 个</translation>
+        <translation>%1 不是样品编号：编号有 %2 个字符，这个有 %3 个</translation>
     </message>
     <message>
         <source>%1 is not a sample code: &apos;%2&apos; is not one of its characters (%3)</source>
-        <translation type="unfinished">%1 不是样品编号：“%2”不是编号所用的字符（%3）</translation>
+        <translation>%1 不是样品编号：“%2”不是编号所用的字符（%3）</translation>
     </message>
     <message>
         <source>%1 is not a sample code: its check character does not match, a character is mistyped</source>
-        <translation type="unfinished">%1 不是样品编号：校验字符不符，有字符输错了</translation>
+        <translation>%1 不是样品编号：校验字符不符，有字符输错了</translation>
     </message>
     <message>
         <source>the number of students is missing: a whole number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少学生人数：应为 1 到 %1 之间的整数</translation>
     </message>
     <message>
         <source>the number of students is a whole number from 1 to %1, and %2 is not one</source>
-        <translation type="unfinished"></translation>
+        <translation>学生人数应为 1 到 %1 之间的整数，%2 不是</translation>
     </message>
     <message>
         <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation type="unfinished">%1 不是网站地址：网站地址以 https:// 或 http:// 开头，并指明主机</translation>
+        <translation>%1 不是网站地址：网站地址以 https:// 或 http:// 开头，并指明主机</translation>
     </message>
     <message>
         <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不能作为链接的开头：其片段 #%2 会在链接中丢失；请去掉 # 及其后的内容</translation>
     </message>
     <message>
         <source>the class&apos;s name is one line of text, without tabs or line breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>班级名称应为一行文本，不含制表符或换行符</translation>
     </message>
     <message>
         <source>the class&apos;s name has %1 characters; it may have %2 at most</source>
-        <translation type="unfinished"></translation>
+        <translation>班级名称有 %1 个字符；最多只能有 %2 个</translation>
     </message>
     <message>
         <source>the passphrase is empty</source>
-        <translation type="unfinished">口令为空</translation>
+        <translation>口令为空</translation>
     </message>
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
-        <translation type="unfinished">口令有 %1 个字符；至少需要 %2 个，否则学生可能猜出口令</translation>
+        <translation>口令有 %1 个字符；至少需要 %2 个，否则学生可能猜出口令</translation>
     </message>
 </context>
 <context>
