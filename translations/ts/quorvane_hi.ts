@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Reading loupe</source>
-        <translation>पठन लेंस</translation>
+        <translation>आवर्धक लेंस</translation>
     </message>
     <message>
         <source>The deviation scale around the mark, four times larger, with every degree numbered</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>show or hide the loupe (outside the lists)</source>
-        <translation>लेंस दिखाएँ या छिपाएँ (सूचियों के बाहर)</translation>
+        <translation>आवर्धक लेंस दिखाएँ या छिपाएँ (सूचियों के बाहर)</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Read the angle off the scale: the long marks are whole degrees, the short ones every 10 minutes of arc. The loupe shows the scale around the mark four times larger, with every degree numbered: rest the pointer on the scale, or press M.</source>
-        <translation>पैमाने से कोण पढ़ें: लंबे निशान पूरे डिग्री हैं, छोटे निशान हर 10 चाप-मिनट पर हैं। लेंस चिह्न के आसपास का पैमाना चार गुना बड़ा दिखाता है, हर डिग्री पर अंक सहित: पॉइंटर को पैमाने पर टिकाएँ, या M दबाएँ।</translation>
+        <translation>पैमाने से कोण पढ़ें: लंबे निशान पूरे डिग्री हैं, छोटे निशान हर 10 चाप-मिनट पर हैं। आवर्धक लेंस चिह्न के आसपास का पैमाना चार गुना बड़ा दिखाता है, हर डिग्री पर अंक सहित: पॉइंटर को पैमाने पर टिकाएँ, या M दबाएँ।</translation>
     </message>
     <message>
         <source>Write the prism, the line and your reading on your lab sheet, with this sample&apos;s code.</source>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>show or hide the loupe, wherever the keyboard is</source>
-        <translation>लेंस दिखाएँ या छिपाएँ, कीबोर्ड फ़ोकस कहीं भी हो</translation>
+        <translation>आवर्धक लेंस दिखाएँ या छिपाएँ, कीबोर्ड फ़ोकस कहीं भी हो</translation>
     </message>
     <message>
         <source>Ctrl+Plus or Ctrl+Equals</source>
