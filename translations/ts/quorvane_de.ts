@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation>Probencodes gehören zu --answer-key</translation>
+        <translation>Probencodes werden nur mit --answer-key angegeben</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>the class list and the answer keys need your passphrase: type it on a terminal, or give --passphrase-file FILE</source>
-        <translation>für die Klassenliste und die Lösungen wird die Passphrase gebraucht: an einem Terminal eingeben oder --passphrase-file DATEI angeben</translation>
+        <translation>für die Klassenliste und die Lösungen wird Ihre Passphrase gebraucht: an einem Terminal eingeben oder --passphrase-file DATEI angeben</translation>
     </message>
     <message>
         <source>cannot read the passphrase from %1</source>

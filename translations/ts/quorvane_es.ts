@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation>los códigos de muestra se dan a --answer-key</translation>
+        <translation>los códigos de muestra solo se dan con --answer-key</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation>%1 no es la dirección de un sitio web: empieza por https:// o http:// e indica un servidor</translation>
+        <translation>%1 no es la dirección de un sitio web: una dirección web empieza por https:// o http:// e indica un servidor</translation>
     </message>
     <message>
         <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>

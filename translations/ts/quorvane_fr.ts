@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation>les codes d’échantillon se donnent à --answer-key</translation>
+        <translation>les codes d’échantillon ne se donnent qu’avec --answer-key</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation>%1 n’est pas l’adresse d’un site web&#xa0;: elle commence par https:// ou http:// et nomme un hôte</translation>
+        <translation>%1 n’est pas l’adresse d’un site web&#xa0;: une telle adresse commence par https:// ou http:// et nomme un hôte</translation>
     </message>
     <message>
         <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>

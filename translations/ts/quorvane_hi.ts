@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation>नमूना कोड --answer-key के साथ दिए जाते हैं</translation>
+        <translation>नमूना कोड केवल --answer-key के साथ दिए जा सकते हैं</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>

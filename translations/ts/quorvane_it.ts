@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation>i codici campione vanno dati a --answer-key</translation>
+        <translation>i codici campione vanno dati solo con --answer-key</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation>%1 non è l’indirizzo di un sito web: inizia con https:// o http:// e indica un host</translation>
+        <translation>%1 non è l’indirizzo di un sito web: un indirizzo web inizia con https:// o http:// e indica un host</translation>
     </message>
     <message>
         <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>

@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation>kody próbek podaje się z --answer-key</translation>
+        <translation>kody próbek podaje się tylko z --answer-key</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation>%1 nie jest adresem strony internetowej: zaczyna się od https:// lub http:// i podaje nazwę hosta</translation>
+        <translation>%1 nie jest adresem strony internetowej: taki adres zaczyna się od https:// lub http:// i zawiera nazwę hosta</translation>
     </message>
     <message>
         <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
-        <translation>hasło ma %1 znaków; potrzeba co najmniej %2, inaczej uczniowie mogliby je odgadnąć</translation>
+        <translation>hasło jest za krótkie (liczba znaków: %1); potrzeba co najmniej %2, inaczej uczniowie mogliby je odgadnąć</translation>
     </message>
 </context>
 <context>

@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation>códigos de amostra são dados a --answer-key</translation>
+        <translation>códigos de amostra só podem ser dados com --answer-key</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>%1 is not a web site&apos;s address: it starts with https:// or http:// and names a host</source>
-        <translation>%1 não é o endereço de um site: ele começa com https:// ou http:// e indica um host</translation>
+        <translation>%1 não é o endereço de um site: um endereço de site começa com https:// ou http:// e indica um host</translation>
     </message>
     <message>
         <source>%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # and what follows it</source>

@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>sample codes are given to --answer-key</source>
-        <translation>样品编号要交给 --answer-key</translation>
+        <translation>样品编号只能与 --answer-key 一起给出</translation>
     </message>
     <message>
         <source>--answer-key needs at least one sample code</source>
