@@ -20,7 +20,9 @@ constexpr int kQuietZone = 4; // modules of light ground around the code, as the
 
 // Eight slips of 94 by 64 mm in two columns: 188 by 256 mm, inside the
 // printable part of both A4 (190 by 277 mm) and US Letter (195.9 by 259.4 mm)
-// with margins of 10 mm. On the screen the sheets stand apart.
+// with margins of 10 mm. A slip is half the sheet's width rather than 94 mm,
+// which a browser may round to a hair more than half and then wrap. On the
+// screen the sheets stand apart.
 // Written so that an XML parser reads it too: every element closed.
 constexpr char kStyle[] = R"(html { font-family: "Liberation Sans", Arial, Helvetica, sans-serif; color: #000; }
 body { margin: 0; }
@@ -28,7 +30,7 @@ h1 { font-size: 16pt; margin: 0 0 4mm; }
 .note { margin: 0 0 6mm; max-width: 188mm; }
 .sheet { display: flex; flex-wrap: wrap; width: 188mm; border-top: 0.3mm dashed #666; border-left: 0.3mm dashed #666; break-after: page; }
 .sheet:last-child { break-after: auto; }
-.slip { box-sizing: border-box; width: 94mm; height: 64mm; padding: 5mm; border-right: 0.3mm dashed #666; border-bottom: 0.3mm dashed #666; display: flex; gap: 4mm; break-inside: avoid; overflow: hidden; }
+.slip { box-sizing: border-box; width: 50%; height: 64mm; padding: 5mm; border-right: 0.3mm dashed #666; border-bottom: 0.3mm dashed #666; display: flex; gap: 4mm; break-inside: avoid; overflow: hidden; }
 .words { flex: 1; min-width: 0; display: flex; flex-direction: column; }
 .student { font-size: 11pt; font-weight: bold; margin: 0; }
 .code-label { font-size: 9pt; margin: 3mm 0 0; }
