@@ -28,12 +28,16 @@ export function fail(message) {
     throw new Error(message);
 }
 
-// Starts the site's server on a free port; gives its address and a stop.
+// Starts the site's server on a free port; gives its address and a stop,
+// which also cuts the browsers' open connections to it.
 export async function startSite(folder) {
     const server = await serveSite(folder, 0);
     return {
         address: `http://127.0.0.1:${server.address().port}/`,
-        stop: () => new Promise(resolve => server.close(resolve)),
+        stop: () => new Promise(resolve => {
+            server.close(resolve);
+            server.closeAllConnections();
+        }),
     };
 }
 
