@@ -4,8 +4,9 @@
 Usage: report.py FOLDER
 FOLDER holds ratio1.json and ratio2.json (Google Benchmark output at device
 pixel ratios 1 and 2), startup.txt (lines "PROGRAM MS KIB" for quorvane,
-bare_window and bare_text_window) and web.json (the browser build's figures
-from web_bench.mjs).
+bare_window and bare_text_window), web.json (the browser build's figures
+from web_bench.mjs) and teacher.json (the teacher's page's, from
+teacher_bench.mjs).
 """
 import json
 import statistics
@@ -97,6 +98,13 @@ rows += [
     ("Browser: scroll step to repaint, designed size", us(web["scroll_step_median_us"]), "one 60 Hz frame",
      f"{web['scroll_step_median_us'] / frame:.3f}", "≤ 0.1"),
     ("  the desktop's, in the same run", us(desktop_step), "one 60 Hz frame", f"{desktop_step / frame:.3f}", ""),
+]
+teacher = json.loads((folder / "teacher.json").read_text())
+rows += [
+    ("Teacher's page: its own files' transfer size, gzip -9", f"{teacher['transfer_bytes'] / 1e6:.2f} MB",
+     f"{teacher['unpacked_bytes'] / 1e6:.2f} MB unpacked", "", "≤ 1.5 MB"),
+    (f"Teacher's page: a class of 30, press to files ({len(teacher['class_of_30_ms'])} presses)",
+     f"{teacher['class_of_30_median_ms']:.0f} ms", "3 s", f"{teacher['class_of_30_median_ms'] / 3000:.2f}", "≤ 1"),
 ]
 header = ("Measure (medians)", "Quorvane", "Floor", "Ratio", "Target")
 widths = [max(len(row[i]) for row in rows + [header]) for i in range(len(header))]
