@@ -15,7 +15,6 @@
 #include "translations.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
 #ifdef Q_OS_WASM
 #include <QDir>
@@ -26,7 +25,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace {
