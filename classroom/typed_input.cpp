@@ -29,7 +29,7 @@ std::optional<std::uint32_t> ReadCode(const QString &text, QString &refusal)
         break;
     case CodeFault::OutsideAlphabet:
         refusal = Text::tr("%1 is not a sample code: '%2' is not one of its characters (%3)")
-                      .arg(text, QString::fromLatin1(&reading.outsideAlphabet, 1),
+                      .arg(text, QString::fromUcs4(&reading.outsideAlphabet, 1),
                            QString::fromLatin1(kCodeAlphabet.data(), kCodeAlphabet.size()));
         break;
     case CodeFault::WrongCheck:

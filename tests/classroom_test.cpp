@@ -84,6 +84,14 @@ private slots:
         QTest::addColumn<QString>("because"); // empty: read
         QTest::newRow("as shown") << "K7Q-2M3" << "";
         QTest::newRow("loosely") << " k7q 2m3 " << "";
+        QTest::newRow("with an en dash") << "K7Q\u20132M3" << "";
+        QTest::newRow("with no-break spaces") << "\u00A0K7Q\u202F2M3" << "";
+        // The character as typed, whole: not a byte of it, nor in capitals.
+        QTest::newRow("a letter with a mark") << "K7Q-2M\u00D6"
+                                              << "K7Q-2M\u00D6 is not a sample code: '\u00D6' is not one of its "
+                                                 "characters";
+        QTest::newRow("a small l") << "k7q-2ml" << "'l' is not one of its characters";
+        QTest::newRow("outside the basic plane") << "K7Q-2M\U0001F600" << "'\U0001F600' is not one of its";
         QTest::newRow("too short") << "K7Q" << "K7Q is not a sample code: a code has 6 characters, this one has 3";
         QTest::newRow("a letter O") << "2O2-222" << "'O' is not one of its characters (23456789ABCDEFGHJKMNPQRSTUVWXYZ)";
         QTest::newRow("a mistyped check") << "222-223" << "its check character does not match";

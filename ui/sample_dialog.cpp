@@ -49,10 +49,13 @@ QString SampleDialog::refusal() const
 
 void SampleDialog::accept()
 {
-    const CodeReading reading = ReadSampleCode(m_code->text().toStdString());
-    if (!reading.sample) {
-        // The command line's own words, under the field; the dialog stays.
-        m_refusal->setText(CodeRefusal(m_code->text()));
+    // Read as the command line reads it, once: the refusal is the command
+    // line's own words.
+    QString refusal;
+    const std::optional<std::uint32_t> sample = ReadCode(m_code->text(), refusal);
+    if (!sample) {
+        // Under the field; the dialog stays.
+        m_refusal->setText(refusal);
         m_refusal->show();
         QAccessibleEvent alert(m_refusal, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
@@ -61,7 +64,7 @@ void SampleDialog::accept()
         return;
     }
     QDialog::accept();
-    emit sampleChosen(*reading.sample);
+    emit sampleChosen(*sample);
 }
 
 } // namespace quorvane
