@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorvane {
 
 SampleDialog::SampleDialog(QWidget *parent) : QDialog(parent)
@@ -57,6 +59,7 @@ void SampleDialog::accept()
         // Under the field; the dialog stays.
         m_refusal->setText(refusal);
         m_refusal->show();
+        showRefusalWhole();
         QAccessibleEvent alert(m_refusal, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
         m_code->setFocus(Qt::OtherFocusReason);
@@ -65,6 +68,15 @@ void SampleDialog::accept()
     }
     QDialog::accept();
     emit sampleChosen(*sample);
+}
+
+void SampleDialog::showRefusalWhole()
+{
+    // A window does not grow by itself to the height that a wrapped label
+    // needs at its width: the dialog keeps its width and grows as tall as
+    // the refusal's lines need.
+    layout()->activate();
+    resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 } // namespace quorvane
