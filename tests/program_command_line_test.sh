@@ -154,6 +154,25 @@ printf 'another class entirely\n' >"$work/other"
 run other-class --answer-key --passphrase-file "$work/other" "$first"
 expect other-class 2 0 1
 grep -q "is not a code of this class" "$work/other-class.err" || fail "another class: $(cat "$work/other-class.err")"
+# The passphrase's file: its first line, from a file or a pipe (as a shell's
+# <(pass show class) gives it); a folder, a device and a first line longer
+# than a passphrase are refused, each with its reason, and /dev/zero is not
+# read at all.
+run from-a-pipe --answer-key --passphrase-file <(printf 'correct horse battery\n') "$first"
+expect from-a-pipe 0 $text_lines 0
+run folder --answer-key --passphrase-file "$work" "$first"
+expect folder 2 0 1
+grep -qF "quorvane: $work is a folder: give the file whose first line is your passphrase" "$work/folder.err" ||
+    fail "a folder as the passphrase's file: $(cat "$work/folder.err")"
+run device --answer-key --passphrase-file /dev/zero "$first"
+expect device 2 0 1
+grep -qF "/dev/zero is a device or another special file, not a file" "$work/device.err" ||
+    fail "/dev/zero as the passphrase's file: $(cat "$work/device.err")"
+head -c 3000000 /dev/zero | tr '\0' x >"$work/long"
+run long --answer-key --passphrase-file "$work/long" "$first"
+expect long 2 0 1
+grep -qF "the first line of $work/long is longer than 1024 bytes: it is not a passphrase" "$work/long.err" ||
+    fail "a first line of 3 MB: $(cat "$work/long.err")"
 # Codes that are not the class's, such as a plainly started window's random
 # one: refused with the passphrase too.
 for outside in 222-222 ZZZ-ZZM; do
