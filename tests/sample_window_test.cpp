@@ -6,11 +6,13 @@
 #include "typed_input.h"
 #include "help_window.h"
 #include "sample_dialog.h"
+#include "sample_windows.h"
 #include "image_columns.h"
 #include "named_rows.h"
 #include "window_probe.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -20,6 +22,7 @@ namespace quorvane {
 using testing::LineNamed;
 using testing::PrismWithApex;
 using testing::WindowProbe;
+using testing::WindowShowingAModelError;
 
 class SampleWindowTest : public QObject {
     Q_OBJECT
@@ -182,6 +185,31 @@ private slots:
             QVERIFY2(dialog->refusal().contains(QStringLiteral("'%1' is not one of its characters").arg(refused)),
                      qPrintable(dialog->refusal()));
         }
+    }
+
+    // Another sample chosen with Ctrl+N starts in a new window and the old
+    // one goes: the model's messages go on reaching the window shown.
+    void aModelErrorReachesTheWindowOfTheSampleChosenNext()
+    {
+        SampleWindows windows;
+        windows.show([] { return std::uint32_t{0}; });
+        const QPointer<Form1> first = windows.shown();
+        QCOMPARE(WindowShowingAModelError(), first.data());
+        first->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        QTest::keyClick(first, Qt::Key_N, Qt::ControlModifier);
+        auto *dialog = first->findChild<SampleDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::keyClicks(dialog->codeField(), QStringLiteral("zzz-zzm"));
+        QTest::keyClick(dialog->codeField(), Qt::Key_Return);
+        Form1 *next = windows.shown();
+        QVERIFY(next != first);
+        QCOMPARE(next->sampleCode(), QStringLiteral("ZZZ-ZZM"));
+        // The old window goes once the dialog's event is over.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QCOMPARE(WindowShowingAModelError(), next);
     }
 
     void aClickOnTheSampleCodeAsksForAnotherAndCancelKeepsThisOne()
