@@ -15,6 +15,12 @@ namespace quorvane {
 
 inline constexpr int kLongestClassName = 80; // characters
 
+// A typed text as a refusal quotes it: on one line, a control character
+// shown as its picture (a line feed as U+240A) or, where it has none (a
+// line separator), as U+FFFD, so that a refusal stays one line whatever
+// was typed.
+QString OnOneLine(const QString &typed);
+
 // Reads one sample code as a person types it, or gives the reason.
 std::optional<std::uint32_t> ReadCode(const QString &text, QString &refusal);
 // Why a sample code is refused; empty when it is a code.

@@ -92,6 +92,12 @@ private slots:
                                                  "characters";
         QTest::newRow("a small l") << "k7q-2ml" << "'l' is not one of its characters";
         QTest::newRow("outside the basic plane") << "K7Q-2M\U0001F600" << "'\U0001F600' is not one of its";
+        // Control characters shown as their pictures: the reason stays one line.
+        QTest::newRow("a line break") << "K7Q\n2M3"
+                                      << "K7Q\u240A2M3 is not a sample code: '\u240A' is not one of its characters";
+        QTest::newRow("a carriage return and a tab") << "K7Q\r\t"
+                                                     << "K7Q\u240D\u2409 is not a sample code: '\u240D' is not";
+        QTest::newRow("a line separator") << "K7Q\u20282M3" << "K7Q\uFFFD2M3 is not a sample code: '\uFFFD'";
         QTest::newRow("too short") << "K7Q" << "K7Q is not a sample code: a code has 6 characters, this one has 3";
         QTest::newRow("a letter O") << "2O2-222" << "'O' is not one of its characters (23456789ABCDEFGHJKMNPQRSTUVWXYZ)";
         QTest::newRow("a mistyped check") << "222-223" << "its check character does not match";
@@ -109,6 +115,8 @@ private slots:
         QCOMPARE(sample.has_value(), because.isEmpty());
         QVERIFY2(refusal.contains(because) && (because.isEmpty() == refusal.isEmpty()), qPrintable(refusal));
         QCOMPARE(CodeRefusal(typed), refusal);
+        for (const QChar c : refusal)
+            QVERIFY2(c.category() != QChar::Other_Control && c != QChar::LineSeparator, "one line");
     }
 
     void refusesWhatATeacherMistypes_data()
@@ -121,12 +129,15 @@ private slots:
         QTest::newRow("no students") << "size" << "0" << "a whole number from 1 to 1000, and 0 is not one";
         QTest::newRow("too many") << "size" << "1001" << "and 1001 is not one";
         QTest::newRow("a fraction") << "size" << "2.5" << "and 2.5 is not one";
+        QTest::newRow("two lines") << "size" << "2\n5" << "and 2\u240A5 is not one";
         QTest::newRow("nothing") << "size" << "" << "the number of students is missing";
         QTest::newRow("a folder") << "site" << "https://school.example/quorvane/" << "";
         QTest::newRow("a page with a query") << "site" << "http://127.0.0.1:8080/index.html?lang=de" << "";
         QTest::newRow("a file") << "site" << "file:///home/q/" << "is not a web site's address";
         QTest::newRow("no host") << "site" << "https:///q/" << "is not a web site's address";
         QTest::newRow("no scheme") << "site" << "school.example/q/" << "is not a web site's address";
+        QTest::newRow("a line break") << "site" << "school.example/\nq/"
+                                      << "school.example/\u240Aq/ is not a web site's address";
         QTest::newRow("a fragment") << "site" << "https://school.example/q/#top"
                                     << "its fragment #top would be lost from them";
         QTest::newRow("a name") << "name" << "Physics 2B / Group A" << "";

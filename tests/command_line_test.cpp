@@ -110,6 +110,14 @@ private slots:
         QTest::newRow("a middle dot") << "--answer-key 222\u00B7222"
                                       << "222\u00B7222 is not a sample code: '\u00B7' is not one of its characters"
                                       << false;
+        // What was typed shown on one line: a control character as its picture.
+        QTest::newRow("a code of two lines") << "--sample K7Q\\n2M3"
+                                             << "K7Q\u240A2M3 is not a sample code: '\u240A' is not one" << false;
+        QTest::newRow("an option of two lines") << "--bogus\\nx" << "Unknown option 'bogus\u240Ax'" << true;
+        QTest::newRow("a class size of two lines") << "--class x\\ny" << "and x\u240Ay is not one" << true;
+        QTest::newRow("a value missing before an option of two lines")
+            << "--class --site=a\\nb"
+            << "--class is missing its value: the argument after it, --site=a\u240Ab, is an option" << true;
         QTest::newRow("a middle dot from the page's address")
             << "--sample=K7Q\u00B72M3" << "'\u00B7' is not one of its characters" << false;
         QTest::newRow("keys without codes") << "--answer-key" << "needs at least one sample code" << true;
