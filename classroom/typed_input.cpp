@@ -1,6 +1,8 @@
 #include "typed_input.h"
 
 #include "class_list.h"
+#include "class_outputs.h"
+#include "handout.h"
 #include "sample_code.h"
 
 #include <QCoreApplication>
@@ -89,6 +91,13 @@ QString SiteRefusal(const QString &address)
         return Text::tr("%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # "
                         "and what follows it")
             .arg(OnOneLine(address), OnOneLine(site.fragment()));
+    // The handout draws each link as a QR code. Every sample's link is as
+    // long as any other's: the codes' length is fixed.
+    const qsizetype linkLength = SampleLink(address, QString::fromStdString(SampleCode(0))).toUtf8().size();
+    if (linkLength > kLongestQrText)
+        return Text::tr("the web site's address is too long: its links would have %1 characters, and a QR code "
+                        "holds %2")
+            .arg(QString::number(linkLength), QString::number(kLongestQrText));
     return {};
 }
 

@@ -31,8 +31,8 @@ QString CodeRefusal(const QString &text);
 std::optional<int> ReadClassSize(const QString &text, QString &refusal);
 
 // Why an address is refused as the web site's that the students' links
-// open (http or https, a host, and no fragment, which the links would lose);
-// empty when it is one.
+// open (http or https, a host, no fragment, which the links would lose, and
+// links short enough for the handout's QR codes); empty when it is one.
 QString SiteRefusal(const QString &address);
 
 // Why a class's name is refused (one line, at most kLongestClassName

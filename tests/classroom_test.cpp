@@ -367,6 +367,28 @@ private slots:
         QCOMPARE(ElementTexts(plain, QStringLiteral("section")).size(), 10);
     }
 
+    // A site's links must fit the handout's QR codes: the longest site
+    // accepted gives links of exactly what the largest code holds, and its
+    // handout has them; a byte more is refused, not a handout that stops.
+    void sitesAreAcceptedAsLongAsTheirLinksFitAQrCode()
+    {
+        const QString link = SampleLink(QStringLiteral("https://school.example/"), QStringLiteral("K7Q-2M3"));
+        const qsizetype room = kLongestQrText - link.size();
+        const QString longest = QStringLiteral("https://school.example/") + QString(room, QLatin1Char('a'));
+        QCOMPARE(SampleLink(longest, QStringLiteral("K7Q-2M3")).size(), kLongestQrText);
+        QVERIFY2(SiteRefusal(longest).isEmpty(), qPrintable(SiteRefusal(longest)));
+        const ClassDetails onTheLongest{QStringLiteral("7KQM"), {}, longest};
+        QCOMPARE(ElementTexts(ClassHandout({{1, 0}}, onTheLongest).toUtf8(), QStringLiteral("svg")).size(), 1);
+
+        const QString refusal = SiteRefusal(longest + QLatin1Char('a'));
+        QVERIFY2(refusal.contains(QStringLiteral("its links would have %1 characters, and a QR code holds %2")
+                                      .arg(kLongestQrText + 1)
+                                      .arg(kLongestQrText)),
+                 qPrintable(refusal));
+        // Characters escaped in the links count as their escapes.
+        QVERIFY(!SiteRefusal(QStringLiteral("https://school.example/") + QString(room / 9 + 1, QChar(0x20AC))).isEmpty());
+    }
+
     void qrCodeIsASquareOfModulesWithItsQuietZone()
     {
         const QString svg = QrCodeSvg(QStringLiteral("https://school.example/quorvane/?sample=K7Q-2M3"),

@@ -579,6 +579,10 @@
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation type="unfinished">die Passphrase hat %1 Zeichen; sie braucht mindestens %2, sonst könnten Lernende sie erraten</translation>
     </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>die Adresse der Website ist zu lang: ihre Links hätten %1 Zeichen, und ein QR-Code fasst %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -579,6 +579,10 @@
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation type="unfinished">la frase de contraseña tiene %1 caracteres; necesita al menos %2, o los alumnos podrían adivinarla</translation>
     </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>la dirección del sitio web es demasiado larga: sus enlaces tendrían %1 caracteres y un código QR admite %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

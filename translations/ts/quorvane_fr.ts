@@ -579,6 +579,10 @@
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation type="unfinished">la phrase secrète a %1 caractères&#xa0;; il en faut au moins %2, sinon les élèves pourraient la deviner</translation>
     </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>l’adresse du site web est trop longue&#xa0;: ses liens auraient %1 caractères, et un code QR en contient %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -579,6 +579,10 @@
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation type="unfinished">पासफ़्रेज़ में %1 वर्ण हैं; कम से कम %2 चाहिए, वरना विद्यार्थी इसका अनुमान लगा सकते हैं</translation>
     </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>वेबसाइट का पता बहुत लंबा है: उसके लिंक में %1 वर्ण होंगे, और QR कोड में %2 ही आते हैं</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -579,6 +579,10 @@
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation type="unfinished">la passphrase ha %1 caratteri; ne servono almeno %2, altrimenti gli studenti potrebbero indovinarla</translation>
     </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>l’indirizzo del sito web è troppo lungo: i suoi link avrebbero %1 caratteri, e un codice QR ne contiene %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -579,6 +579,10 @@
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation type="unfinished">hasło ma %1 znaków; potrzeba co najmniej %2, inaczej uczniowie mogliby je odgadnąć</translation>
     </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>adres serwisu jest za długi: jego linki miałyby długość %1 znaków, a kod QR mieści ich najwyżej %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -579,6 +579,10 @@
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation type="unfinished">a frase secreta tem %1 caracteres; ela precisa de pelo menos %2, senão os alunos poderiam adivinhá-la</translation>
     </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>o endereço do site é longo demais: seus links teriam %1 caracteres, e um código QR comporta %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

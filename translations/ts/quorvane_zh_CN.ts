@@ -579,6 +579,10 @@
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation type="unfinished">口令有 %1 个字符；至少需要 %2 个，否则学生可能猜出口令</translation>
     </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>网站地址太长：其链接将有 %1 个字符，而二维码最多容纳 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
