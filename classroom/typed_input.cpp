@@ -103,9 +103,17 @@ QString SiteRefusal(const QString &address)
 
 QString ClassNameRefusal(const QString &name)
 {
-    for (const QChar c : name) {
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return Text::tr("the class's name is one line of text, without tabs or line breaks");
+        // What no text holds, and XML (the handout, the QTI package) cannot:
+        // a noncharacter such as U+FFFF, or half of a surrogate pair.
+        const bool paired = c.isHighSurrogate() ? i + 1 < name.size() && name[i + 1].isLowSurrogate()
+                                                : i > 0 && name[i - 1].isHighSurrogate();
+        if (c.isNonCharacter() || (c.isSurrogate() && !paired))
+            return Text::tr("the class's name holds U+%1, which is not a character")
+                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     }
     const qsizetype length = name.trimmed().toUcs4().size();
     if (length > kLongestClassName)

@@ -35,8 +35,9 @@ std::optional<int> ReadClassSize(const QString &text, QString &refusal);
 // links short enough for the handout's QR codes); empty when it is one.
 QString SiteRefusal(const QString &address);
 
-// Why a class's name is refused (one line, at most kLongestClassName
-// characters); empty when it is fine. Blanks at its ends do not count.
+// Why a class's name is refused (one line of characters, at most
+// kLongestClassName of them); empty when it is fine. Blanks at its ends do
+// not count.
 QString ClassNameRefusal(const QString &name);
 
 // Why a passphrase is refused (empty, or shorter than kShortestPassphrase

@@ -144,6 +144,12 @@ private slots:
         QTest::newRow("a long name") << "name" << QString(81, QLatin1Char('x')) << "has 81 characters; it may have 80";
         QTest::newRow("a name of two lines") << "name" << "2B\nA" << "one line of text";
         QTest::newRow("a name with a tab") << "name" << "2B\tA" << "one line of text";
+        QTest::newRow("a name beyond the basic plane") << "name" << "2B \U0001F52C" << "";
+        QTest::newRow("a name with a noncharacter") << "name" << "2B\uFFFF" << "holds U+FFFF, which is not a character";
+        QTest::newRow("a name with half a pair") << "name" << QStringLiteral("2B") + QChar(0xD83D)
+                                                 << "holds U+D83D, which is not a";
+        QTest::newRow("a name with the other half") << "name" << QChar(0xDD2C) + QStringLiteral("2B")
+                                                    << "holds U+DD2C, which is not";
         QTest::newRow("a passphrase") << "passphrase" << "correct horse battery" << "";
         QTest::newRow("no passphrase") << "passphrase" << "" << "the passphrase is empty";
         QTest::newRow("a short one") << "passphrase" << "guessable" << "has 9 characters; it needs at least 10";

@@ -583,6 +583,10 @@
         <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
         <translation>die Adresse der Website ist zu lang: ihre Links hätten %1 Zeichen, und ein QR-Code fasst %2</translation>
     </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>der Name der Klasse enthält U+%1, und das ist kein Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -583,6 +583,10 @@
         <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
         <translation>la dirección del sitio web es demasiado larga: sus enlaces tendrían %1 caracteres y un código QR admite %2</translation>
     </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>el nombre de la clase contiene U+%1, que no es un carácter</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -583,6 +583,10 @@
         <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
         <translation>l’adresse du site web est trop longue&#xa0;: ses liens auraient %1 caractères, et un code QR en contient %2</translation>
     </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>le nom de la classe contient U+%1, qui n’est pas un caractère</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

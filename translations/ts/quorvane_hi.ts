@@ -583,6 +583,10 @@
         <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
         <translation>वेबसाइट का पता बहुत लंबा है: उसके लिंक में %1 वर्ण होंगे, और QR कोड में %2 ही आते हैं</translation>
     </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>कक्षा के नाम में U+%1 है, जो कोई वर्ण नहीं है</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

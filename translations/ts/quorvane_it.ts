@@ -583,6 +583,10 @@
         <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
         <translation>l’indirizzo del sito web è troppo lungo: i suoi link avrebbero %1 caratteri, e un codice QR ne contiene %2</translation>
     </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>il nome della classe contiene U+%1, che non è un carattere</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -583,6 +583,10 @@
         <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
         <translation>adres serwisu jest za długi: jego linki miałyby długość %1 znaków, a kod QR mieści ich najwyżej %2</translation>
     </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>nazwa klasy zawiera U+%1, a to nie jest znak</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -583,6 +583,10 @@
         <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
         <translation>o endereço do site é longo demais: seus links teriam %1 caracteres, e um código QR comporta %2</translation>
     </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>o nome da turma contém U+%1, que não é um caractere</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

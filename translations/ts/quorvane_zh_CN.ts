@@ -583,6 +583,10 @@
         <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
         <translation>网站地址太长：其链接将有 %1 个字符，而二维码最多容纳 %2 个</translation>
     </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>班级名称包含 U+%1，它不是字符</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
