@@ -187,6 +187,12 @@ private slots:
                                                 << "https://school.example/q/?lang=de&sample=K7Q-2M3";
         QTest::newRow("blanks encoded") << "https://school.example/lab one/"
                                         << "https://school.example/lab%20one/?sample=K7Q-2M3";
+        // The page reads the first sample in its address: the site's own
+        // goes, escaped or not, and the student's stands alone.
+        QTest::newRow("a site that names a sample") << "https://school.example/q/?sample=222-222&lang=de"
+                                                    << "https://school.example/q/?lang=de&sample=K7Q-2M3";
+        QTest::newRow("a site that names a sample escaped") << "https://school.example/q/?%73ample=222-222"
+                                                            << "https://school.example/q/?sample=K7Q-2M3";
     }
 
     void linksOpenTheSampleOnTheSite()
