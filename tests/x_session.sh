@@ -50,9 +50,11 @@ xvfb_started() {
 }
 
 # start_xvfb [extra Xvfb options]: an X server on a display number of its own
-# choosing; exports DISPLAY.
+# choosing; exports DISPLAY. It does not reset when its last client goes (as
+# X servers do unless told), which would refuse a program started at once
+# after the last one has ended.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" "$@" \
+    Xvfb -displayfd 3 -noreset -screen 0 "${screen_width}x${screen_height}x24" "$@" \
         3>"$x_session_work/display" 2>"$x_session_work/xvfb.log" &
     xvfb_pid=$!
     wait_for "Xvfb to start" xvfb_started
