@@ -145,6 +145,9 @@ QString SampleLink(const QString &site, const QString &code)
 {
     QUrl link(site);
     QUrlQuery query(link);
+    // The page reads the first sample in its address: one that the site's
+    // own address holds would stand before this one.
+    query.removeAllQueryItems(QStringLiteral("sample"));
     query.addQueryItem(QStringLiteral("sample"), code);
     link.setQuery(query);
     return link.toString(QUrl::FullyEncoded);

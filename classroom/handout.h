@@ -13,6 +13,11 @@
 
 namespace quorvane {
 
+// The most bytes that a QR code on the handout holds (the largest, version
+// 40, at the medium error correction it is drawn with): the longest link it
+// can give. SiteRefusal refuses a site whose links are longer.
+inline constexpr qsizetype kLongestQrText = 2331;
+
 QString ClassHandout(const std::vector<ClassMember> &members, const ClassDetails &details);
 
 // A QR code of the text as an SVG element, a square of dark modules on a

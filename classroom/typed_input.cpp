@@ -1,6 +1,8 @@
 #include "typed_input.h"
 
 #include "class_list.h"
+#include "class_outputs.h"
+#include "handout.h"
 #include "sample_code.h"
 
 #include <QCoreApplication>
@@ -17,6 +19,21 @@ struct Text {
 
 } // namespace
 
+QString OnOneLine(const QString &typed)
+{
+    QString shown = typed;
+    for (QChar &c : shown) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode()); // the control pictures, ␀ to ␟
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421); // ␡
+        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                 c == QChar::ParagraphSeparator)
+            c = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
 std::optional<std::uint32_t> ReadCode(const QString &text, QString &refusal)
 {
     const CodeReading reading = ReadSampleCode(text.toStdString());
@@ -25,17 +42,17 @@ std::optional<std::uint32_t> ReadCode(const QString &text, QString &refusal)
     switch (reading.fault) {
     case CodeFault::WrongLength:
         refusal = Text::tr("%1 is not a sample code: a code has %2 characters, this one has %3")
-                      .arg(text, QString::number(kCodeLength), QString::number(reading.length));
+                      .arg(OnOneLine(text), QString::number(kCodeLength), QString::number(reading.length));
         break;
     case CodeFault::OutsideAlphabet:
         refusal = Text::tr("%1 is not a sample code: '%2' is not one of its characters (%3)")
-                      .arg(text, QString::fromLatin1(&reading.outsideAlphabet, 1),
+                      .arg(OnOneLine(text), OnOneLine(QString::fromUcs4(&reading.outsideAlphabet, 1)),
                            QString::fromLatin1(kCodeAlphabet.data(), kCodeAlphabet.size()));
         break;
     case CodeFault::WrongCheck:
         refusal = Text::tr("%1 is not a sample code: its check character does not match, a character is "
                            "mistyped")
-                      .arg(text);
+                      .arg(OnOneLine(text));
         break;
     }
     return std::nullopt;
@@ -57,7 +74,7 @@ std::optional<int> ReadClassSize(const QString &text, QString &refusal)
     refusal = text.trimmed().isEmpty()
                   ? Text::tr("the number of students is missing: a whole number from 1 to %1").arg(kLargestClass)
                   : Text::tr("the number of students is a whole number from 1 to %1, and %2 is not one")
-                        .arg(QString::number(kLargestClass), text);
+                        .arg(QString::number(kLargestClass), OnOneLine(text));
     return std::nullopt;
 }
 
@@ -67,21 +84,36 @@ QString SiteRefusal(const QString &address)
     if (!site.isValid() || (site.scheme() != QLatin1String("https") && site.scheme() != QLatin1String("http")) ||
         site.host().isEmpty())
         return Text::tr("%1 is not a web site's address: it starts with https:// or http:// and names a host")
-            .arg(address);
+            .arg(OnOneLine(address));
     // The links put the sample into the query; a fragment would come after
     // it and be dropped, or hide it.
     if (site.hasFragment())
         return Text::tr("%1 cannot start the links: its fragment #%2 would be lost from them; leave out the # "
                         "and what follows it")
-            .arg(address, site.fragment());
+            .arg(OnOneLine(address), OnOneLine(site.fragment()));
+    // The handout draws each link as a QR code. Every sample's link is as
+    // long as any other's: the codes' length is fixed.
+    const qsizetype linkLength = SampleLink(address, QString::fromStdString(SampleCode(0))).toUtf8().size();
+    if (linkLength > kLongestQrText)
+        return Text::tr("the web site's address is too long: its links would have %1 characters, and a QR code "
+                        "holds %2")
+            .arg(QString::number(linkLength), QString::number(kLongestQrText));
     return {};
 }
 
 QString ClassNameRefusal(const QString &name)
 {
-    for (const QChar c : name) {
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return Text::tr("the class's name is one line of text, without tabs or line breaks");
+        // What no text holds, and XML (the handout, the QTI package) cannot:
+        // a noncharacter such as U+FFFF, or half of a surrogate pair.
+        const bool paired = c.isHighSurrogate() ? i + 1 < name.size() && name[i + 1].isLowSurrogate()
+                                                : i > 0 && name[i - 1].isHighSurrogate();
+        if (c.isNonCharacter() || (c.isSurrogate() && !paired))
+            return Text::tr("the class's name holds U+%1, which is not a character")
+                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
     }
     const qsizetype length = name.trimmed().toUcs4().size();
     if (length > kLongestClassName)

@@ -6,7 +6,8 @@
 // check character that makes a weighted sum of all six a multiple of 31, so
 // that one mistyped character or two neighbours swapped is refused rather
 // than naming another glass. It is shown in two groups of three; case, dashes
-// and blanks do not matter when it is read.
+// and blanks do not matter when it is read, nor do the typographic dashes and
+// no-break spaces that a word processor or a web page puts in their place.
 //
 // The sample number fixes the random number r = number / 31^5 from which the
 // glass is made (InitGlass), the same on any machine.
@@ -31,16 +32,18 @@ enum class CodeFault { WrongLength, OutsideAlphabet, WrongCheck };
 struct CodeReading {
     std::optional<std::uint32_t> sample; // the sample number, when the code is good
     CodeFault fault = CodeFault::WrongLength;
-    std::size_t length = 0;  // the characters read, dashes left out
-    char outsideAlphabet = 0; // the first character outside the alphabet
+    std::size_t length = 0; // the characters read, dashes and blanks left out
+    // The first character outside the alphabet, as typed; U+FFFD for bytes
+    // that are not UTF-8.
+    char32_t outsideAlphabet = 0;
 };
 
 // The code of a sample number (0 <= number < kSampleCount), as it is shown:
 // "K7Q-2M3".
 std::string SampleCode(std::uint32_t sample);
 
-// Reads a code as a person types it: any case, with or without dashes or
-// blanks between the characters.
+// Reads a code (UTF-8) as a person types it: any case, with or without
+// dashes or blanks of any kind between the characters.
 CodeReading ReadSampleCode(std::string_view text);
 
 // The random number r, 0 <= r < 1, that makes the sample's glass.

@@ -21,10 +21,11 @@ read_packages() {
 }
 
 # The packages of each kind of work (packaging/debian-packages says what
-# each one is for). scripts/run, scripts/test, scripts/bench and scripts/web
-# install what is missing of them before anything starts.
+# each one is for). scripts/run, scripts/test, scripts/fuzz, scripts/bench
+# and scripts/web install what is missing of them before anything starts.
 read_packages build BUILD_PACKAGES
 read_packages test TEST_PACKAGES
+read_packages fuzz FUZZ_PACKAGES
 read_packages bench BENCH_PACKAGES
 read_packages web WEB_PACKAGES
 # npm is part of some other distributions' nodejs package, and Debian's npm
@@ -81,6 +82,17 @@ configure() {
 configure_and_build() {
     configure "$@"
     cmake --build "$1"
+}
+
+# The fuzz targets' build folder: clang's libFuzzer with its sanitizers,
+# apart from the gcc builds.
+FUZZ_BUILD=$ROOT/build-fuzz
+
+# build_fuzzers: configures build-fuzz/ where it is not yet, and builds the
+# fuzz targets in it (not the program or its tests).
+build_fuzzers() {
+    configure "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DQUORVANE_FUZZ=ON -DBUILD_TESTING=OFF
+    cmake --build "$FUZZ_BUILD" --target fuzzers
 }
 
 # Prints the address of the Debian 12 (bookworm) archive that this machine's

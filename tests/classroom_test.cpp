@@ -84,6 +84,20 @@ private slots:
         QTest::addColumn<QString>("because"); // empty: read
         QTest::newRow("as shown") << "K7Q-2M3" << "";
         QTest::newRow("loosely") << " k7q 2m3 " << "";
+        QTest::newRow("with an en dash") << "K7Q\u20132M3" << "";
+        QTest::newRow("with no-break spaces") << "\u00A0K7Q\u202F2M3" << "";
+        // The character as typed, whole: not a byte of it, nor in capitals.
+        QTest::newRow("a letter with a mark") << "K7Q-2M\u00D6"
+                                              << "K7Q-2M\u00D6 is not a sample code: '\u00D6' is not one of its "
+                                                 "characters";
+        QTest::newRow("a small l") << "k7q-2ml" << "'l' is not one of its characters";
+        QTest::newRow("outside the basic plane") << "K7Q-2M\U0001F600" << "'\U0001F600' is not one of its";
+        // Control characters shown as their pictures: the reason stays one line.
+        QTest::newRow("a line break") << "K7Q\n2M3"
+                                      << "K7Q\u240A2M3 is not a sample code: '\u240A' is not one of its characters";
+        QTest::newRow("a carriage return and a tab") << "K7Q\r\t"
+                                                     << "K7Q\u240D\u2409 is not a sample code: '\u240D' is not";
+        QTest::newRow("a line separator") << "K7Q\u20282M3" << "K7Q\uFFFD2M3 is not a sample code: '\uFFFD'";
         QTest::newRow("too short") << "K7Q" << "K7Q is not a sample code: a code has 6 characters, this one has 3";
         QTest::newRow("a letter O") << "2O2-222" << "'O' is not one of its characters (23456789ABCDEFGHJKMNPQRSTUVWXYZ)";
         QTest::newRow("a mistyped check") << "222-223" << "its check character does not match";
@@ -101,6 +115,8 @@ private slots:
         QCOMPARE(sample.has_value(), because.isEmpty());
         QVERIFY2(refusal.contains(because) && (because.isEmpty() == refusal.isEmpty()), qPrintable(refusal));
         QCOMPARE(CodeRefusal(typed), refusal);
+        for (const QChar c : refusal)
+            QVERIFY2(c.category() != QChar::Other_Control && c != QChar::LineSeparator, "one line");
     }
 
     void refusesWhatATeacherMistypes_data()
@@ -113,18 +129,27 @@ private slots:
         QTest::newRow("no students") << "size" << "0" << "a whole number from 1 to 1000, and 0 is not one";
         QTest::newRow("too many") << "size" << "1001" << "and 1001 is not one";
         QTest::newRow("a fraction") << "size" << "2.5" << "and 2.5 is not one";
+        QTest::newRow("two lines") << "size" << "2\n5" << "and 2\u240A5 is not one";
         QTest::newRow("nothing") << "size" << "" << "the number of students is missing";
         QTest::newRow("a folder") << "site" << "https://school.example/quorvane/" << "";
         QTest::newRow("a page with a query") << "site" << "http://127.0.0.1:8080/index.html?lang=de" << "";
         QTest::newRow("a file") << "site" << "file:///home/q/" << "is not a web site's address";
         QTest::newRow("no host") << "site" << "https:///q/" << "is not a web site's address";
         QTest::newRow("no scheme") << "site" << "school.example/q/" << "is not a web site's address";
+        QTest::newRow("a line break") << "site" << "school.example/\nq/"
+                                      << "school.example/\u240Aq/ is not a web site's address";
         QTest::newRow("a fragment") << "site" << "https://school.example/q/#top"
                                     << "its fragment #top would be lost from them";
         QTest::newRow("a name") << "name" << "Physics 2B / Group A" << "";
         QTest::newRow("a long name") << "name" << QString(81, QLatin1Char('x')) << "has 81 characters; it may have 80";
         QTest::newRow("a name of two lines") << "name" << "2B\nA" << "one line of text";
         QTest::newRow("a name with a tab") << "name" << "2B\tA" << "one line of text";
+        QTest::newRow("a name beyond the basic plane") << "name" << "2B \U0001F52C" << "";
+        QTest::newRow("a name with a noncharacter") << "name" << "2B\uFFFF" << "holds U+FFFF, which is not a character";
+        QTest::newRow("a name with half a pair") << "name" << QStringLiteral("2B") + QChar(0xD83D)
+                                                 << "holds U+D83D, which is not a";
+        QTest::newRow("a name with the other half") << "name" << QChar(0xDD2C) + QStringLiteral("2B")
+                                                    << "holds U+DD2C, which is not";
         QTest::newRow("a passphrase") << "passphrase" << "correct horse battery" << "";
         QTest::newRow("no passphrase") << "passphrase" << "" << "the passphrase is empty";
         QTest::newRow("a short one") << "passphrase" << "guessable" << "has 9 characters; it needs at least 10";
@@ -162,6 +187,12 @@ private slots:
                                                 << "https://school.example/q/?lang=de&sample=K7Q-2M3";
         QTest::newRow("blanks encoded") << "https://school.example/lab one/"
                                         << "https://school.example/lab%20one/?sample=K7Q-2M3";
+        // The page reads the first sample in its address: the site's own
+        // goes, escaped or not, and the student's stands alone.
+        QTest::newRow("a site that names a sample") << "https://school.example/q/?sample=222-222&lang=de"
+                                                    << "https://school.example/q/?lang=de&sample=K7Q-2M3";
+        QTest::newRow("a site that names a sample escaped") << "https://school.example/q/?%73ample=222-222"
+                                                            << "https://school.example/q/?sample=K7Q-2M3";
     }
 
     void linksOpenTheSampleOnTheSite()
@@ -346,6 +377,28 @@ private slots:
         const QByteArray plain = ClassHandout(members, kClass).toUtf8();
         QVERIFY(!plain.contains("<svg") && !plain.contains("https://"));
         QCOMPARE(ElementTexts(plain, QStringLiteral("section")).size(), 10);
+    }
+
+    // A site's links must fit the handout's QR codes: the longest site
+    // accepted gives links of exactly what the largest code holds, and its
+    // handout has them; a byte more is refused, not a handout that stops.
+    void sitesAreAcceptedAsLongAsTheirLinksFitAQrCode()
+    {
+        const QString link = SampleLink(QStringLiteral("https://school.example/"), QStringLiteral("K7Q-2M3"));
+        const qsizetype room = kLongestQrText - link.size();
+        const QString longest = QStringLiteral("https://school.example/") + QString(room, QLatin1Char('a'));
+        QCOMPARE(SampleLink(longest, QStringLiteral("K7Q-2M3")).size(), kLongestQrText);
+        QVERIFY2(SiteRefusal(longest).isEmpty(), qPrintable(SiteRefusal(longest)));
+        const ClassDetails onTheLongest{QStringLiteral("7KQM"), {}, longest};
+        QCOMPARE(ElementTexts(ClassHandout({{1, 0}}, onTheLongest).toUtf8(), QStringLiteral("svg")).size(), 1);
+
+        const QString refusal = SiteRefusal(longest + QLatin1Char('a'));
+        QVERIFY2(refusal.contains(QStringLiteral("its links would have %1 characters, and a QR code holds %2")
+                                      .arg(kLongestQrText + 1)
+                                      .arg(kLongestQrText)),
+                 qPrintable(refusal));
+        // Characters escaped in the links count as their escapes.
+        QVERIFY(!SiteRefusal(QStringLiteral("https://school.example/") + QString(room / 9 + 1, QChar(0x20AC))).isEmpty());
     }
 
     void qrCodeIsASquareOfModulesWithItsQuietZone()

@@ -28,6 +28,15 @@ private slots:
                                                 << Format::Text;
         QTest::newRow("a sample in one argument") << "--sample=zzz-zzm" << Action::ShowWindow << QList{last}
                                                   << Format::Text;
+        // Typographic dashes and no-break spaces, as a word processor gives
+        // them; the web page hands its address's sample on as --sample=VALUE.
+        QTest::newRow("a sample with an en dash, from the page's address")
+            << "--sample=ZZZ\u2013ZZM" << Action::ShowWindow << QList{last} << Format::Text;
+        QTest::newRow("a sample with a no-break space") << "--sample ZZZ\u00A0ZZM" << Action::ShowWindow
+                                                        << QList{last} << Format::Text;
+        QTest::newRow("keys with a minus sign and a narrow no-break space")
+            << "--answer-key 222\u2212222 ZZZ\u202FZZM" << Action::PrintAnswerKeys << QList<std::uint32_t>{0, last}
+            << Format::Text;
         QTest::newRow("Qt's own options pass") << "-platform offscreen -style fusion -reverse --sample 222-222"
                                                << Action::ShowWindow << QList<std::uint32_t>{0} << Format::Text;
         QTest::newRow("help") << "--help" << Action::PrintHelp << none << Format::Text;
@@ -97,6 +106,20 @@ private slots:
                                           << "K7Q is not a sample code: a code has 6 characters, this one has 3"
                                           << false;
         QTest::newRow("a letter O") << "--answer-key 2O2-222" << "'O' is not one of its characters" << false;
+        // The character named whole, as typed, not a byte of it.
+        QTest::newRow("a middle dot") << "--answer-key 222\u00B7222"
+                                      << "222\u00B7222 is not a sample code: '\u00B7' is not one of its characters"
+                                      << false;
+        // What was typed shown on one line: a control character as its picture.
+        QTest::newRow("a code of two lines") << "--sample K7Q\\n2M3"
+                                             << "K7Q\u240A2M3 is not a sample code: '\u240A' is not one" << false;
+        QTest::newRow("an option of two lines") << "--bogus\\nx" << "Unknown option 'bogus\u240Ax'" << true;
+        QTest::newRow("a class size of two lines") << "--class x\\ny" << "and x\u240Ay is not one" << true;
+        QTest::newRow("a value missing before an option of two lines")
+            << "--class --site=a\\nb"
+            << "--class is missing its value: the argument after it, --site=a\u240Ab, is an option" << true;
+        QTest::newRow("a middle dot from the page's address")
+            << "--sample=K7Q\u00B72M3" << "'\u00B7' is not one of its characters" << false;
         QTest::newRow("keys without codes") << "--answer-key" << "needs at least one sample code" << true;
         QTest::newRow("codes without --answer-key") << "222-222" << "sample codes are given to --answer-key" << true;
         QTest::newRow("CSV alone") << "--csv" << "--csv goes with --class or --answer-key" << true;

@@ -23,54 +23,57 @@ start_xvfb -nolisten tcp
 start_program "$program"
 screenshot 1-waiting
 
-# The keyboard starts on the prism list: Space there does not quit.
+# The keyboard starts on the prism list: Space there does not quit (the
+# list opening after it shows that it has been handled).
 key space
-kill -0 "$program_pid" 2>/dev/null || fail "Space at the start ended the program"
 
 # The prism list opens with its first entry highlighted: Return picks it.
 open_list $(arrow_of Combo2)
-key Return
-screenshot 2-prism-60
+program_running || fail "Space at the start ended the program"
+close_list Return
+screenshot_when 2-prism-60 "the 60 degree prism on the bench" differs 2-prism-60 1-waiting Picture1
 
 # GREEN is the third line. Picked from the opened list, the keyboard goes on
 # to the scroll bar, which shows it.
 open_list $(arrow_of Combo1)
-key Down Down Return
-screenshot 3-green
+close_list Down Down Return
+green_on_the_bench() { differs 3-green 2-prism-60 Picture1; }
+screenshot_when 3-green "GREEN on the bench" green_on_the_bench
 same_pixels 3-green 2-prism-60 HScroll1 && fail "the scroll bar shows no focus after a line is picked"
 
 # Right turns the prism a step; Ctrl+Right and a wheel notch (down) over the
 # bench turn it the same step the same way; Left, and the wheel up, turn it
 # back.
 key Right
-screenshot 3a-right
-same_pixels 3a-right 3-green Picture1 && fail "Right after a line picked from the list did not turn the prism"
+screenshot_when 3a-right "Right after a line picked from the list to turn the prism" differs 3a-right 3-green Picture1
 key Left
-screenshot 3b-left
-same_pixels 3b-left 3-green Picture1 || fail "Left did not turn the prism back"
+screenshot_when 3b-left "Left to turn the prism back" same_pixels 3b-left 3-green Picture1
 key ctrl+Right
-screenshot 3c-ctrl-right
-same_pixels 3c-ctrl-right 3a-right Picture1 || fail "Ctrl+Right did not turn the prism as Right does"
+screenshot_when 3c-ctrl-right "Ctrl+Right to turn the prism as Right does" same_pixels 3c-ctrl-right 3a-right Picture1
 key ctrl+Left
+screenshot_when 3c-ctrl-left "Ctrl+Left to turn the prism back" same_pixels 3c-ctrl-left 3-green Picture1
 xdotool mousemove --sync $(centre_of Picture1)
 xdotool click 5
-sleep 0.3
-screenshot 3d-wheel-down
-same_pixels 3d-wheel-down 3a-right Picture1 || fail "a wheel notch over the bench did not turn the prism a step"
+screenshot_when 3d-wheel-down "a wheel notch over the bench to turn the prism a step" \
+    same_pixels 3d-wheel-down 3a-right Picture1
 xdotool click 4
-sleep 0.3
-screenshot 3e-wheel-up
-same_pixels 3e-wheel-up 3-green Picture1 || fail "a wheel notch up over the bench did not turn the prism back"
+screenshot_when 3e-wheel-up "a wheel notch up over the bench to turn the prism back" \
+    same_pixels 3e-wheel-up 3-green Picture1
 
-# RESET keeps the keyboard on the scroll bar, which shows it.
+# RESET turns the prism back (turned a step first, so that its work shows)
+# and keeps the keyboard on the scroll bar, which shows it.
+key Right
+screenshot_when 3f-right-again "Right to turn the prism again" same_pixels 3f-right-again 3a-right Picture1
 click $(centre_of Command1)
-screenshot 4-reset
+screenshot_when 4-reset "RESET to turn the prism back to its start" same_pixels 4-reset 3-green Picture1
 same_pixels 4-reset 3-green HScroll1 || fail "the scroll bar shows no focus after RESET"
 
 # Step by step with Right from the start to position 98, where the 60 degree
-# prism is near GREEN's minimum deviation.
+# prism is near GREEN's minimum deviation; settled, so that every step has
+# been taken.
+xdotool mousemove --sync $(centre_of Label1)
 turn_to "$near_minimum_position"
-sleep 0.5
+settle
 near_minimum=5-position-$near_minimum_position
 screenshot "$near_minimum"
 
@@ -114,32 +117,25 @@ loupe_shows_green() {
     done
     grep -q '#000000' <<<"$pixels"
 }
-loupe_hidden() { ! grep -q "${colour[strip]}" <<<"$(pixels_of "$1" Loupe)"; }
 loupe_hidden "$near_minimum" || fail "the loupe shows before it is asked for"
 xdotool mousemove --sync $(centre_of Picture2)
-sleep 0.5
-screenshot 5a-pointer-on-strip
-loupe_shows_green 5a-pointer-on-strip || fail "no loupe with GREEN's mark while the pointer rests on the strip"
+screenshot_when 5a-pointer-on-strip "the loupe with GREEN's mark while the pointer rests on the strip" \
+    loupe_shows_green 5a-pointer-on-strip
 xdotool mousemove --sync $(centre_of Label1)
-sleep 0.5
-screenshot 5b-pointer-away
-loupe_hidden 5b-pointer-away || fail "the loupe stays after the pointer has left the strip"
+screenshot_when 5b-pointer-away "the loupe to go once the pointer has left the strip" loupe_hidden 5b-pointer-away
 key m
-screenshot 5c-key-m
-loupe_shows_green 5c-key-m || fail "M does not show the loupe"
+screenshot_when 5c-key-m "M to show the loupe" loupe_shows_green 5c-key-m
 key m
-screenshot 5d-key-m-again
-loupe_hidden 5d-key-m-again || fail "M again does not hide the loupe"
+screenshot_when 5d-key-m-again "M again to hide the loupe" loupe_hidden 5d-key-m-again
 
 # The wheel rolled over the lists, which do not have the focus, over their
 # text and over their arrows, picks nothing: the prism stays where it is.
 for spot in "$(centre_of Combo2)" "$(arrow_of Combo2)" "$(centre_of Combo1)" "$(arrow_of Combo1)"; do
     xdotool mousemove --sync $spot
     xdotool click 4 click 5 click 5
-    sleep 0.3
 done
 xdotool mousemove --sync $(centre_of Label1) # no list drawn as hovered
-sleep 0.3
+settle
 screenshot 6-wheel-over-lists
 for control in Picture1 Combo2 Combo1; do
     same_pixels 6-wheel-over-lists "$near_minimum" $control || fail "the wheel over an unfocused list changed $control"
@@ -149,8 +145,8 @@ done
 # and its mark is off the scale.
 key shift+Tab
 key Return
-screenshot 7-reset-by-return
-same_pixels 7-reset-by-return 4-reset Picture1 || fail "Return on RESET did not turn the prism back to its start"
+screenshot_when 7-reset-by-return "Return on RESET to turn the prism back to its start" \
+    same_pixels 7-reset-by-return 4-reset Picture1
 # No GREEN mark on the scale, only the arrow at its right end that points
 # the way to it: within the scale's last 0.4 degrees, from 45.6 on the 60
 # degree prism's scale that ends at 46 (the design's figures).
@@ -162,19 +158,19 @@ arrow_from=$(strip_column 0 45.6)
 # One zoom step: every control moves to its place at the zoom of 1.1 (read
 # off the window at that zoom), the strip is drawn there, and Ctrl+0 brings
 # the designed window back.
-key ctrl+plus
-screenshot 8-zoom-in
 read -r _ _ strip_width strip_height <<<"${place[Picture2]}"
 read_control_places --zoom 1.1
 read -r _ _ zoomed_width zoomed_height <<<"${place[Picture2]}"
-((zoomed_width > strip_width && zoomed_height > strip_height)) || fail "Ctrl+Plus did not zoom the strip"
-zoomed_strip=$(pixels_of 8-zoom-in Picture2)
-(($(grep -c "${colour[strip]}" <<<"$zoomed_strip") > zoomed_width * zoomed_height / 2)) ||
-    fail "the zoomed strip is not at its zoomed place"
+((zoomed_width > strip_width && zoomed_height > strip_height)) || fail "Ctrl+Plus would not zoom the strip"
+strip_at_zoomed_place() {
+    (($(pixels_of 8-zoom-in Picture2 | grep -c "${colour[strip]}") > zoomed_width * zoomed_height / 2))
+}
+key ctrl+plus
+screenshot_when 8-zoom-in "Ctrl+Plus to draw the strip at its zoomed place" strip_at_zoomed_place
 key ctrl+0
 read_control_places
-screenshot 9-designed-size
-same_pixels 9-designed-size 7-reset-by-return Form1 || fail "Ctrl+0 did not bring the designed window back"
+screenshot_when 9-designed-size "Ctrl+0 to bring the designed window back" \
+    same_pixels 9-designed-size 7-reset-by-return Form1
 
 quit_and_check
 echo PASS

@@ -677,6 +677,31 @@ private slots:
         QVERIFY(modal);
     }
 
+    // The model's messages reach the window that shows, whichever of two
+    // windows goes first: a window that goes takes away only its own sink.
+    void errorMessagesReachTheWindowLeft_data()
+    {
+        QTest::addColumn<bool>("newerGoes"); // else the older goes
+        QTest::newRow("the newer window goes") << true;
+        QTest::newRow("the older window goes") << false;
+    }
+
+    void errorMessagesReachTheWindowLeft()
+    {
+        QFETCH(bool, newerGoes);
+        auto older = std::make_unique<Form1>([] { return std::uint32_t{0}; });
+        auto newer = std::make_unique<Form1>([] { return std::uint32_t{1}; });
+        older->show();
+        newer->show();
+        QCOMPARE(testing::WindowShowingAModelError(), newer.get());
+        (newerGoes ? newer : older).reset();
+        const Form1 *left = newerGoes ? older.get() : newer.get();
+        QCOMPARE(testing::WindowShowingAModelError(), left);
+        // And once the last has gone, nowhere.
+        (newerGoes ? older : newer).reset();
+        QCOMPARE(testing::WindowShowingAModelError(), nullptr);
+    }
+
     void modelMessagesOfADrawingShowAfterItInTheirOrder()
     {
         WindowProbe probe;

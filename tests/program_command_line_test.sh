@@ -16,11 +16,13 @@ program=$(realpath "$1")
 description=$2
 control_places=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+terminal_pid=
+trap '[[ -n $terminal_pid ]] && kill "$terminal_pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 
 # run NAME ARGS...: runs the program without any display or terminal; its
 # status, output and errors land in $work/NAME.{status,out,err}.
@@ -154,6 +156,25 @@ printf 'another class entirely\n' >"$work/other"
 run other-class --answer-key --passphrase-file "$work/other" "$first"
 expect other-class 2 0 1
 grep -q "is not a code of this class" "$work/other-class.err" || fail "another class: $(cat "$work/other-class.err")"
+# The passphrase's file: its first line, from a file or a pipe (as a shell's
+# <(pass show class) gives it); a folder, a device and a first line longer
+# than a passphrase are refused, each with its reason, and /dev/zero is not
+# read at all.
+run from-a-pipe --answer-key --passphrase-file <(printf 'correct horse battery\n') "$first"
+expect from-a-pipe 0 $text_lines 0
+run folder --answer-key --passphrase-file "$work" "$first"
+expect folder 2 0 1
+grep -qF "quorvane: $work is a folder: give the file whose first line is your passphrase" "$work/folder.err" ||
+    fail "a folder as the passphrase's file: $(cat "$work/folder.err")"
+run device --answer-key --passphrase-file /dev/zero "$first"
+expect device 2 0 1
+grep -qF "/dev/zero is a device or another special file, not a file" "$work/device.err" ||
+    fail "/dev/zero as the passphrase's file: $(cat "$work/device.err")"
+head -c 3000000 /dev/zero | tr '\0' x >"$work/long"
+run long --answer-key --passphrase-file "$work/long" "$first"
+expect long 2 0 1
+grep -qF "the first line of $work/long is longer than 1024 bytes: it is not a passphrase" "$work/long.err" ||
+    fail "a first line of 3 MB: $(cat "$work/long.err")"
 # Codes that are not the class's, such as a plainly started window's random
 # one: refused with the passphrase too.
 for outside in 222-222 ZZZ-ZZM; do
@@ -178,10 +199,22 @@ done
 ((answered == 1)) || fail "$answered of the 31 check characters were answered"
 echo "ok: of 31 check characters only the right one, with the passphrase, gets a key"
 
-# On a terminal the passphrase is asked for and not shown as it is typed.
-(sleep 1 && printf 'correct horse battery\n') |
-    env -u DISPLAY -u WAYLAND_DISPLAY script -qec "$program --class 1 --codes-only" /dev/null >"$work/terminal.out"
-grep -q 'Passphrase of the class:' "$work/terminal.out" || fail "no question for the passphrase: $(cat "$work/terminal.out")"
+# On a terminal the passphrase is asked for and not shown as it is typed:
+# typed once the question shows, as a person types it.
+mkfifo "$work/keyboard"
+env -u DISPLAY -u WAYLAND_DISPLAY script -qec "$program --class 1 --codes-only" /dev/null \
+    <"$work/keyboard" >"$work/terminal.out" &
+terminal_pid=$!
+exec 4>"$work/keyboard"
+wait_for "the question for the passphrase on the terminal" grep -q 'Passphrase of the class:' "$work/terminal.out"
+printf 'correct horse battery\n' >&4
+exec 4>&-
+ended() { ! ps -o stat= -p "$1" 2>/dev/null | grep -qv '^Z'; }
+wait_for "the class list on the terminal once the passphrase was typed" ended "$terminal_pid"
+status=0
+wait "$terminal_pid" || status=$?
+terminal_pid=
+((status == 0)) || fail "the class list on a terminal ended with status $status: $(cat "$work/terminal.out")"
 grep -q "$first" "$work/terminal.out" || fail "the typed passphrase gave no class list: $(cat "$work/terminal.out")"
 grep -q 'horse' "$work/terminal.out" && fail "the passphrase showed on the terminal"
 grep -q 'Class PERJ: the fingerprint of this passphrase' "$work/terminal.out" ||

@@ -59,12 +59,53 @@ TEST(SampleCode, CaseDashesAndBlanksDoNotMatter)
     }
 }
 
+// Dashes and blanks of other kinds than the keyboard's, as a word processor,
+// a web page or a phone puts them in place of the dash: each reads as the
+// dash does, between the groups, around them, or twice.
+struct Separator {
+    const char *name;
+    const char *utf8;
+};
+
+std::ostream &operator<<(std::ostream &os, const Separator &s) { return os << s.name; }
+
+class SeparatorTest : public ::testing::TestWithParam<Separator> {};
+
+TEST_P(SeparatorTest, GroupsTheCharactersAsTheDashDoes)
+{
+    const std::string separator = GetParam().utf8;
+    const std::uint32_t sample = 12345678;
+    const std::string code = SampleCode(sample);
+    const std::string first = code.substr(0, 3);
+    const std::string second = code.substr(4);
+    for (const std::string &typed : {first + separator + second, separator + first + second + separator,
+                                     first + separator + separator + second}) {
+        const CodeReading reading = ReadSampleCode(typed);
+        ASSERT_TRUE(reading.sample) << typed << ": fault " << int(reading.fault) << ", character U+" << std::hex
+                                    << std::uint32_t(reading.outsideAlphabet);
+        EXPECT_EQ(*reading.sample, sample) << typed;
+        EXPECT_EQ(reading.length, 6u) << typed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typographic, SeparatorTest,
+    ::testing::Values(Separator{"NoBreakSpace", "\u00A0"}, Separator{"FigureSpace", "\u2007"},
+                      Separator{"ThinSpace", "\u2009"}, Separator{"NarrowNoBreakSpace", "\u202F"},
+                      Separator{"IdeographicSpace", "\u3000"}, Separator{"Hyphen", "\u2010"},
+                      Separator{"NonBreakingHyphen", "\u2011"}, Separator{"FigureDash", "\u2012"},
+                      Separator{"EnDash", "\u2013"}, Separator{"EmDash", "\u2014"},
+                      Separator{"HorizontalBar", "\u2015"}, Separator{"MinusSign", "\u2212"},
+                      Separator{"SmallEmDash", "\uFE58"}, Separator{"SmallHyphenMinus", "\uFE63"},
+                      Separator{"FullwidthHyphenMinus", "\uFF0D"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct BadCode {
     const char *name;
     const char *typed;
     CodeFault fault;
     std::size_t length;
-    char outside;
+    char32_t outside;
 };
 
 std::ostream &operator<<(std::ostream &os, const BadCode &c) { return os << c.name; }
@@ -93,8 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCode{"Zero", "202-222", CodeFault::OutsideAlphabet, 6, '0'},
                       BadCode{"One", "212-222", CodeFault::OutsideAlphabet, 6, '1'},
                       BadCode{"CapitalI", "2I2-222", CodeFault::OutsideAlphabet, 6, 'I'},
-                      BadCode{"SmallL", "2l2-222", CodeFault::OutsideAlphabet, 6, 'L'},
+                      BadCode{"SmallL", "2l2-222", CodeFault::OutsideAlphabet, 6, 'l'},
                       BadCode{"Punctuation", "222_222", CodeFault::OutsideAlphabet, 7, '_'},
+                      // Named whole, as typed, and counted as one character.
+                      BadCode{"MiddleDot", "222\u00B7222", CodeFault::OutsideAlphabet, 7, U'\u00B7'},
+                      BadCode{"Umlaut", "K\u00D6Q-2M3", CodeFault::OutsideAlphabet, 6, U'\u00D6'},
+                      BadCode{"Devanagari", "\u0968\u0968\u0968", CodeFault::OutsideAlphabet, 3, U'\u0968'},
+                      BadCode{"OutsideThePlane", "22\U0001F600", CodeFault::OutsideAlphabet, 3, U'\U0001F600'},
+                      // Bytes that are not UTF-8, a character each.
+                      BadCode{"StrayByte", "22\xFF", CodeFault::OutsideAlphabet, 3, U'\uFFFD'},
+                      BadCode{"CutSequence", "\xE2\x80", CodeFault::OutsideAlphabet, 2, U'\uFFFD'},
+                      BadCode{"OverlongDash", "222\xC0\xAD" "222", CodeFault::OutsideAlphabet, 8, U'\uFFFD'},
+                      BadCode{"Surrogate", "\xED\xA0\x80", CodeFault::OutsideAlphabet, 3, U'\uFFFD'},
                       BadCode{"WrongCheck", "222-223", CodeFault::WrongCheck, 6, 0},
                       BadCode{"LastOneMistyped", "ZZZ-ZZN", CodeFault::WrongCheck, 6, 0}),
     [](const auto &info) { return std::string(info.param.name); });

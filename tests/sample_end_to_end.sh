@@ -29,25 +29,36 @@ start_xvfb -nolisten tcp
 measure() {
     if [[ ${2:-} == typed ]]; then
         start_program "$program"
+        local first
+        first=$(xdotool search --onlyvisible --class quorvane)
         # Xvfb has no window manager to make the new window the active one:
         # a click into it does, as on a desktop.
         click $(centre_of Label1)
         key ctrl+n
+        wait_for "the dialog for another sample" while_running windows_shown 2
         xdotool type --delay 50 "${code,,}"
+        # The sample's window takes the place of the first one.
         key Return
-        sleep 0.5
+        wait_for "the window of the sample typed" while_running new_window_drawn "$first"
     else
         start_program "$program" --sample "$code"
     fi
     key Down # the keyboard starts on the prism list: its first prism
     open_list $(arrow_of Combo1)
-    key Down Down Return
+    close_list Down Down Return
     click $(centre_of Command1)
-    turn_to "$position"
     xdotool mousemove --sync $(centre_of Label1)
-    sleep 0.5
+    turn_to "$position"
+    settle
     screenshot "$1"
     quit_and_check
+}
+
+# new_window_drawn OLD: whether the program shows one window, another than
+# OLD, with its first frame drawn.
+new_window_drawn() {
+    windows_shown 1 && [[ $(xdotool search --onlyvisible --class quorvane) != "$1" ]] &&
+        shot_shows new-window drawn new-window Command2
 }
 
 measure first

@@ -1,15 +1,18 @@
 // The window and its sample: the code shown, the same glass from the same
 // code, the mark where the answer key says, and the help window.
 #include "answer_key.h"
+#include "command_line.h"
 #include "control_table.h"
 #include "typed_input.h"
 #include "help_window.h"
 #include "sample_dialog.h"
+#include "sample_windows.h"
 #include "image_columns.h"
 #include "named_rows.h"
 #include "window_probe.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -19,6 +22,7 @@ namespace quorvane {
 using testing::LineNamed;
 using testing::PrismWithApex;
 using testing::WindowProbe;
+using testing::WindowShowingAModelError;
 
 class SampleWindowTest : public QObject {
     Q_OBJECT
@@ -125,6 +129,87 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.first().first().value<std::uint32_t>(), kSampleCount - 1);
+    }
+
+    // A code reads the same typed into the window, given on the command line
+    // and in the web page's address (which the page hands on as
+    // --sample=VALUE): with typographic dashes and no-break spaces, and
+    // refused in the same words.
+    void aCodeReadsAlikeInTheWindowOnTheCommandLineAndInTheAddress_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refused"); // the character a refusal names; empty: read
+        QTest::newRow("a dash") << "zzz-zzm" << "";
+        QTest::newRow("an en dash") << "ZZZ\u2013ZZM" << "";
+        QTest::newRow("an em dash") << "ZZZ\u2014ZZM" << "";
+        QTest::newRow("a minus sign") << "zzz\u2212zzm" << "";
+        QTest::newRow("a no-break space") << "ZZZ\u00A0ZZM" << "";
+        QTest::newRow("a narrow no-break space") << "ZZZ\u202FZZM" << "";
+        QTest::newRow("a middle dot") << "ZZZ\u00B7ZZM" << "\u00B7";
+        QTest::newRow("a letter with a mark") << "ZZZ-ZZ\u00D6" << "\u00D6";
+    }
+
+    void aCodeReadsAlikeInTheWindowOnTheCommandLineAndInTheAddress()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, refused);
+        const bool read = refused.isEmpty();
+        const CommandLine fromTheAddress =
+            ReadCommandLine({QStringLiteral("quorvane"), QStringLiteral("--sample=") + typed});
+        const CommandLine keys = ReadCommandLine({QStringLiteral("quorvane"), QStringLiteral("--answer-key"), typed});
+        QCOMPARE(fromTheAddress.sample.has_value(), read);
+        QCOMPARE(keys.action == CommandLine::Action::PrintAnswerKeys, read);
+
+        WindowProbe probe(0);
+        QSignalSpy chosen(&probe.form, &Form1::anotherSampleChosen);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        auto *dialog = probe.form.findChild<SampleDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // A key for each character, as a keyboard with that character sends it
+        // (QTest::keyClicks takes Latin-1 only).
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, dialog->codeField(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(dialog->codeField()->text(), typed);
+        QTest::keyClick(dialog->codeField(), Qt::Key_Return);
+        if (read) {
+            QCOMPARE(chosen.count(), 1);
+            QCOMPARE(chosen.first().first().value<std::uint32_t>(), kSampleCount - 1);
+            QCOMPARE(*fromTheAddress.sample, kSampleCount - 1);
+            QCOMPARE(keys.keyed, std::vector<std::uint32_t>{kSampleCount - 1});
+        } else {
+            QCOMPARE(chosen.count(), 0);
+            QCOMPARE(dialog->refusal(), fromTheAddress.refusal);
+            QCOMPARE(dialog->refusal(), keys.refusal);
+            // The character named is the one typed.
+            QVERIFY2(dialog->refusal().contains(QStringLiteral("'%1' is not one of its characters").arg(refused)),
+                     qPrintable(dialog->refusal()));
+        }
+    }
+
+    // Another sample chosen with Ctrl+N starts in a new window and the old
+    // one goes: the model's messages go on reaching the window shown.
+    void aModelErrorReachesTheWindowOfTheSampleChosenNext()
+    {
+        SampleWindows windows;
+        windows.show([] { return std::uint32_t{0}; });
+        const QPointer<Form1> first = windows.shown();
+        QCOMPARE(WindowShowingAModelError(), first.data());
+        first->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        QTest::keyClick(first, Qt::Key_N, Qt::ControlModifier);
+        auto *dialog = first->findChild<SampleDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::keyClicks(dialog->codeField(), QStringLiteral("zzz-zzm"));
+        QTest::keyClick(dialog->codeField(), Qt::Key_Return);
+        Form1 *next = windows.shown();
+        QVERIFY(next != first);
+        QCOMPARE(next->sampleCode(), QStringLiteral("ZZZ-ZZM"));
+        // The old window goes once the dialog's event is over.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QCOMPARE(WindowShowingAModelError(), next);
     }
 
     void aClickOnTheSampleCodeAsksForAnotherAndCancelKeepsThisOne()

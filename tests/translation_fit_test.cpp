@@ -67,6 +67,25 @@ int TextHeight(const QString &text, const QFont &font, int width = 0)
     return qCeil((lines - 1) * lineHeight + tallest);
 }
 
+// How tall a text stands wrapped to a width as it is drawn: each line as tall
+// as the typefaces that draw it (a line of Devanagari or Chinese stands
+// taller than one of Latin letters in the same font).
+int WrappedHeight(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return qCeil(height);
+}
+
 // The widest code there can be: all its characters the widest one.
 QString WidestCode()
 {
@@ -170,6 +189,50 @@ private slots:
             QVERIFY(probe.command2()->text() != QLatin1String("QUIT"));
             QVERIFY(probe.combo2()->currentText() != QLatin1String("SELECT PRISM"));
             QVERIFY(probe.label3()->text() != QLatin1String("Rotate the prism by using the scrollbar"));
+        }
+    }
+
+    // "Measure another sample" shows a refused code's reason whole under the
+    // field, as tall as its wrapped lines need, whatever the reason and the
+    // language; the field and the buttons keep their room.
+    void sampleDialogShowsARefusalWhole_data() { everyTextFitsItsControl_data(); }
+
+    void sampleDialogShowsARefusalWhole()
+    {
+        QFETCH(QString, language);
+        const Translation translation(language);
+        QVERIFY(translation.loaded);
+        WindowProbe probe(0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        auto *dialog = probe.form.findChild<SampleDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *refusal = dialog->findChild<QLabel *>(QStringLiteral("SampleCodeRefusal"));
+        QVERIFY(refusal);
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        // Each kind of refusal, of the longest code the field takes: too
+        // long, a character outside the alphabet (the longest reason, which
+        // lists the alphabet), and a mistyped check.
+        const int longest = dialog->codeField()->maxLength();
+        for (const QString &typed : {QString(longest, QLatin1Char('W')),
+                                     QStringLiteral("WWW-WWO") + QString(longest - 7, QLatin1Char('W')),
+                                     QStringLiteral("222-223")}) {
+            dialog->codeField()->setText(typed);
+            QTest::keyClick(dialog->codeField(), Qt::Key_Return);
+            QVERIFY2(!dialog->refusal().isEmpty(), qPrintable(typed));
+            // The layout settles as the event loop would let it.
+            QCoreApplication::sendPostedEvents();
+            const QRect room = refusal->contentsRect();
+            const int needed = WrappedHeight(dialog->refusal(), refusal->font(), room.width());
+            QVERIFY2(needed <= room.height(), qPrintable(QStringLiteral("\"%1\" needs %2 px of %3")
+                                                             .arg(dialog->refusal())
+                                                             .arg(needed)
+                                                             .arg(room.height())));
+            QVERIFY(dialog->rect().contains(refusal->geometry()));
+            QVERIFY(!refusal->geometry().intersects(buttons->geometry()));
+            QVERIFY(!refusal->geometry().intersects(dialog->codeField()->geometry()));
+            QVERIFY(dialog->rect().contains(buttons->geometry()));
+            QVERIFY(buttons->height() >= buttons->sizeHint().height());
         }
     }
 

@@ -166,7 +166,7 @@ QString MissingValueRefusal(const QStringList &arguments, const Options &options
             continue;
         if (known.contains(OptionNamed(arguments[i + 1])))
             return Text::tr("%1 is missing its value: the argument after it, %2, is an option")
-                .arg(argument, arguments[i + 1]);
+                .arg(OnOneLine(argument), OnOneLine(arguments[i + 1]));
         ++i; // the value
     }
     return {};
@@ -194,9 +194,10 @@ qsizetype EditDistance(const QString &from, const QString &to)
 // unknown one that is close to it.
 QString ParseRefusal(const QCommandLineParser &parser, const Options &options)
 {
+    // Qt's own words quote what was typed as it stands.
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty())
-        return parser.errorText();
+        return OnOneLine(parser.errorText());
     const QString &mistyped = unknown.first();
     QString nearest;
     qsizetype nearestDistance = std::max<qsizetype>(2, mistyped.size() / 3) + 1;
@@ -212,8 +213,8 @@ QString ParseRefusal(const QCommandLineParser &parser, const Options &options)
         }
     }
     if (nearest.isEmpty())
-        return parser.errorText();
-    return Text::tr("Unknown option '%1': did you mean --%2?").arg(mistyped, nearest);
+        return OnOneLine(parser.errorText());
+    return Text::tr("Unknown option '%1': did you mean --%2?").arg(OnOneLine(mistyped), nearest);
 }
 
 // Options given where they do not belong, or together where they go one at

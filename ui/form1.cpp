@@ -142,7 +142,7 @@ Form1::Form1(const std::function<std::uint32_t()> &drawSample, QWidget *parent)
     createControls();
     setFocusOrder();
     addShortcuts();
-    SetErrorSink([this](std::string_view text) {
+    InstallErrorSink(this, [this](std::string_view text) {
         m_pendingErrors.emplace_back(text);
         // During a drawing the boxes wait for its end (see Redraw).
         if (!m_redrawing)
@@ -153,7 +153,7 @@ Form1::Form1(const std::function<std::uint32_t()> &drawSample, QWidget *parent)
 
 Form1::~Form1()
 {
-    SetErrorSink({});
+    RemoveErrorSink(this);
 }
 
 void Form1::createControls()

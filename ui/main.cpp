@@ -8,7 +8,7 @@
 // In a browser the web page hands the program its command line (from the
 // page's address) and the typefaces it fetched, as files under /fonts.
 #include "command_line.h"
-#include "form1.h"
+#include "sample_windows.h"
 #ifndef Q_OS_WASM
 #include "teacher_command.h"
 #endif
@@ -23,7 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -136,22 +136,6 @@ void LeaveOutNotesOfFallbackTypefaces(QtMsgType type, const QMessageLogContext &
     passOnMessage(type, context, text);
 }
 
-// Shows a window with its sample in place of the one shown. Another sample
-// chosen in it starts in a new window, as at start-up, at the same zoom.
-void ShowWindow(std::unique_ptr<quorvane::Form1> &window, const std::function<std::uint32_t()> &drawSample,
-                double zoom = 1)
-{
-    auto next = std::make_unique<quorvane::Form1>(drawSample);
-    next->setZoom(zoom);
-    QObject::connect(next.get(), &quorvane::Form1::anotherSampleChosen, next.get(),
-                     [&window](std::uint32_t sample) { ShowWindow(window, [sample] { return sample; }, window->zoom()); });
-    next->show();
-    // The old window goes once its own event, the dialog's OK, is over.
-    if (window)
-        window.release()->deleteLater();
-    window = std::move(next);
-}
-
 #ifdef Q_OS_WASM
 // The typefaces that the web page put under /fonts: Liberation Sans, which
 // the texts are laid out for, and the Devanagari or Chinese one where the
@@ -198,8 +182,8 @@ int main(int argc, char *argv[])
     LoadShippedTypefaces();
 #endif
 
-    std::unique_ptr<quorvane::Form1> window;
-    ShowWindow(window, sample ? std::function<std::uint32_t()>([sample] { return *sample; })
-                              : std::function<std::uint32_t()>(quorvane::ClockSeededSample));
+    quorvane::SampleWindows windows;
+    windows.show(sample ? std::function<std::uint32_t()>([sample] { return *sample; })
+                        : std::function<std::uint32_t()>(quorvane::ClockSeededSample));
     return QApplication::exec();
 }

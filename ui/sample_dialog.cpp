@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorvane {
 
 SampleDialog::SampleDialog(QWidget *parent) : QDialog(parent)
@@ -49,11 +51,15 @@ QString SampleDialog::refusal() const
 
 void SampleDialog::accept()
 {
-    const CodeReading reading = ReadSampleCode(m_code->text().toStdString());
-    if (!reading.sample) {
-        // The command line's own words, under the field; the dialog stays.
-        m_refusal->setText(CodeRefusal(m_code->text()));
+    // Read as the command line reads it, once: the refusal is the command
+    // line's own words.
+    QString refusal;
+    const std::optional<std::uint32_t> sample = ReadCode(m_code->text(), refusal);
+    if (!sample) {
+        // Under the field; the dialog stays.
+        m_refusal->setText(refusal);
         m_refusal->show();
+        showRefusalWhole();
         QAccessibleEvent alert(m_refusal, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
         m_code->setFocus(Qt::OtherFocusReason);
@@ -61,7 +67,16 @@ void SampleDialog::accept()
         return;
     }
     QDialog::accept();
-    emit sampleChosen(*reading.sample);
+    emit sampleChosen(*sample);
+}
+
+void SampleDialog::showRefusalWhole()
+{
+    // A window does not grow by itself to the height that a wrapped label
+    // needs at its width: the dialog keeps its width and grows as tall as
+    // the refusal's lines need.
+    layout()->activate();
+    resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 } // namespace quorvane

@@ -32,6 +32,8 @@ public slots:
     void accept() override;
 
 private:
+    void showRefusalWhole();
+
     QLineEdit *m_code = nullptr;
     QLabel *m_refusal = nullptr;
 };

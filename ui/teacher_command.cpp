@@ -47,7 +47,22 @@ std::optional<std::string> ReadTeachersPassphrase(const CommandLine &line, QStri
                            "give --passphrase-file FILE");
         return std::nullopt;
     case Fault::FileUnreadable:
-        refusal = Text::tr("cannot read the passphrase from %1").arg(line.passphraseFile);
+        refusal = Text::tr("cannot read the passphrase from %1").arg(OnOneLine(line.passphraseFile));
+        return std::nullopt;
+    case Fault::Folder:
+        refusal = Text::tr("%1 is a folder: give the file whose first line is your passphrase")
+                      .arg(OnOneLine(line.passphraseFile));
+        return std::nullopt;
+    case Fault::NotAFile:
+        refusal = Text::tr("%1 is a device or another special file, not a file: give the file whose first line "
+                           "is your passphrase")
+                      .arg(OnOneLine(line.passphraseFile));
+        return std::nullopt;
+    case Fault::TooLong:
+        refusal = line.passphraseFile.isEmpty()
+                      ? Text::tr("the passphrase is longer than %1 bytes").arg(kLongestPassphraseLine)
+                      : Text::tr("the first line of %1 is longer than %2 bytes: it is not a passphrase")
+                            .arg(OnOneLine(line.passphraseFile), QString::number(kLongestPassphraseLine));
         return std::nullopt;
     case Fault::Empty:
         refusal = PassphraseRefusal({});

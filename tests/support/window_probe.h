@@ -17,12 +17,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -240,5 +242,24 @@ private:
     std::unique_ptr<QSignalSpy> m_clears;
     ErrorSink m_windowSink;
 };
+
+// The window whose error box a message of the model shows in, with the box
+// closed at once; none when no box shows.
+inline QWidget *WindowShowingAModelError()
+{
+    QWidget *window = nullptr;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&window] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            window = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(0);
+    ShowErrorBox("arcsin error"); // returns once the box is closed, at once when none shows
+    closer.stop();
+    return window;
+}
 
 } // namespace quorvane::testing

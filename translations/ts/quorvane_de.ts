@@ -675,6 +675,22 @@
         <source>The class could not be made: %1</source>
         <translation>Die Klasse konnte nicht erstellt werden: %1</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 ist ein Ordner: die Datei angeben, deren erste Zeile die Passphrase ist</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 ist ein Gerät oder eine andere Spezialdatei, keine gewöhnliche Datei: die Datei angeben, deren erste Zeile die Passphrase ist</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>die Passphrase ist länger als %1 Byte</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>die erste Zeile von %1 ist länger als %2 Byte: das ist keine Passphrase</translation>
+    </message>
 </context>
 <context>
     <name>TypedInput</name>
@@ -721,6 +737,14 @@
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation>die Passphrase hat %1 Zeichen; sie braucht mindestens %2, sonst könnten Lernende sie erraten</translation>
+    </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>die Adresse der Website ist zu lang: ihre Links hätten %1 Zeichen, und ein QR-Code fasst %2</translation>
+    </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>der Name der Klasse enthält U+%1, und das ist kein Zeichen</translation>
     </message>
 </context>
 <context>

@@ -675,6 +675,22 @@
         <source>The class could not be made: %1</source>
         <translation>No se ha podido generar la clase: %1</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 es una carpeta: indica el archivo cuya primera línea es tu frase de contraseña</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 es un dispositivo u otro archivo especial, no un archivo normal: indica el archivo cuya primera línea es tu frase de contraseña</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>la frase de contraseña tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>la primera línea de %1 tiene más de %2 bytes: no es una frase de contraseña</translation>
+    </message>
 </context>
 <context>
     <name>TypedInput</name>
@@ -721,6 +737,14 @@
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation>la frase de contraseña tiene %1 caracteres; necesita al menos %2, o los alumnos podrían adivinarla</translation>
+    </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>la dirección del sitio web es demasiado larga: sus enlaces tendrían %1 caracteres y un código QR admite %2</translation>
+    </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>el nombre de la clase contiene U+%1, que no es un carácter</translation>
     </message>
 </context>
 <context>

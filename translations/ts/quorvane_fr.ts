@@ -675,6 +675,22 @@
         <source>The class could not be made: %1</source>
         <translation>La classe n’a pas pu être créée&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 est un dossier&#xa0;: donnez le fichier dont la première ligne est votre phrase secrète</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 est un périphérique ou un autre fichier spécial, pas un fichier ordinaire&#xa0;: donnez le fichier dont la première ligne est votre phrase secrète</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>la phrase secrète dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>la première ligne de %1 dépasse %2 octets&#xa0;: ce n’est pas une phrase secrète</translation>
+    </message>
 </context>
 <context>
     <name>TypedInput</name>
@@ -721,6 +737,14 @@
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation>la phrase secrète a %1 caractères&#xa0;; il en faut au moins %2, sinon les élèves pourraient la deviner</translation>
+    </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>l’adresse du site web est trop longue&#xa0;: ses liens auraient %1 caractères, et un code QR en contient %2</translation>
+    </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>le nom de la classe contient U+%1, qui n’est pas un caractère</translation>
     </message>
 </context>
 <context>

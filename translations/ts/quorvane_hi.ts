@@ -675,6 +675,22 @@
         <source>The class could not be made: %1</source>
         <translation>कक्षा नहीं बनाई जा सकी: %1</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 एक फ़ोल्डर है: वह फ़ाइल दें जिसकी पहली पंक्ति आपका पासफ़्रेज़ है</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 एक डिवाइस या कोई अन्य विशेष फ़ाइल है, सामान्य फ़ाइल नहीं: वह फ़ाइल दें जिसकी पहली पंक्ति आपका पासफ़्रेज़ है</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>पासफ़्रेज़ %1 बाइट से लंबा है</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>%1 की पहली पंक्ति %2 बाइट से लंबी है: यह पासफ़्रेज़ नहीं है</translation>
+    </message>
 </context>
 <context>
     <name>TypedInput</name>
@@ -721,6 +737,14 @@
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation>पासफ़्रेज़ में %1 वर्ण हैं; कम से कम %2 चाहिए, वरना विद्यार्थी इसका अनुमान लगा सकते हैं</translation>
+    </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>वेबसाइट का पता बहुत लंबा है: उसके लिंक में %1 वर्ण होंगे, और QR कोड में %2 ही आते हैं</translation>
+    </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>कक्षा के नाम में U+%1 है, जो कोई वर्ण नहीं है</translation>
     </message>
 </context>
 <context>

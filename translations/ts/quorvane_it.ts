@@ -675,6 +675,22 @@
         <source>The class could not be made: %1</source>
         <translation>Impossibile creare la classe: %1</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 è una cartella: indica il file la cui prima riga è la tua passphrase</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 è un dispositivo o un altro file speciale, non un file normale: indica il file la cui prima riga è la tua passphrase</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>la passphrase supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>la prima riga di %1 supera i %2 byte: non è una passphrase</translation>
+    </message>
 </context>
 <context>
     <name>TypedInput</name>
@@ -721,6 +737,14 @@
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation>la passphrase ha %1 caratteri; ne servono almeno %2, altrimenti gli studenti potrebbero indovinarla</translation>
+    </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>l’indirizzo del sito web è troppo lungo: i suoi link avrebbero %1 caratteri, e un codice QR ne contiene %2</translation>
+    </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>il nome della classe contiene U+%1, che non è un carattere</translation>
     </message>
 </context>
 <context>

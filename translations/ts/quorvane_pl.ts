@@ -675,6 +675,22 @@
         <source>The class could not be made: %1</source>
         <translation>Nie udało się utworzyć klasy: %1</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 jest folderem: podaj plik, którego pierwszy wiersz to twoje hasło</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 jest urządzeniem lub innym plikiem specjalnym, a nie zwykłym plikiem: podaj plik, którego pierwszy wiersz to twoje hasło</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>hasło przekracza limit %1 bajtów</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>pierwszy wiersz %1 przekracza limit %2 bajtów: to nie jest hasło</translation>
+    </message>
 </context>
 <context>
     <name>TypedInput</name>
@@ -721,6 +737,14 @@
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation>hasło jest za krótkie (liczba znaków: %1); potrzeba co najmniej %2, inaczej uczniowie mogliby je odgadnąć</translation>
+    </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>adres serwisu jest za długi: jego linki miałyby długość %1 znaków, a kod QR mieści ich najwyżej %2</translation>
+    </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>nazwa klasy zawiera U+%1, a to nie jest znak</translation>
     </message>
 </context>
 <context>

@@ -675,6 +675,22 @@
         <source>The class could not be made: %1</source>
         <translation>Não foi possível gerar a turma: %1</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 é uma pasta: informe o arquivo cuja primeira linha é a sua frase secreta</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 é um dispositivo ou outro arquivo especial, não um arquivo comum: informe o arquivo cuja primeira linha é a sua frase secreta</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>a frase secreta tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>a primeira linha de %1 tem mais de %2 bytes: não é uma frase secreta</translation>
+    </message>
 </context>
 <context>
     <name>TypedInput</name>
@@ -721,6 +737,14 @@
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation>a frase secreta tem %1 caracteres; ela precisa de pelo menos %2, senão os alunos poderiam adivinhá-la</translation>
+    </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>o endereço do site é longo demais: seus links teriam %1 caracteres, e um código QR comporta %2</translation>
+    </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>o nome da turma contém U+%1, que não é um caractere</translation>
     </message>
 </context>
 <context>

@@ -675,6 +675,22 @@
         <source>The class could not be made: %1</source>
         <translation>无法生成班级：%1</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 是一个文件夹：请给出第一行是你的口令的文件</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 是设备或其他特殊文件，不是普通文件：请给出第一行是你的口令的文件</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>口令超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>%1 的第一行超过 %2 字节：这不是口令</translation>
+    </message>
 </context>
 <context>
     <name>TypedInput</name>
@@ -721,6 +737,14 @@
     <message>
         <source>the passphrase has %1 characters; it needs at least %2, or students could guess it</source>
         <translation>口令有 %1 个字符；至少需要 %2 个，否则学生可能猜出口令</translation>
+    </message>
+    <message>
+        <source>the web site&apos;s address is too long: its links would have %1 characters, and a QR code holds %2</source>
+        <translation>网站地址太长：其链接将有 %1 个字符，而二维码最多容纳 %2 个</translation>
+    </message>
+    <message>
+        <source>the class&apos;s name holds U+%1, which is not a character</source>
+        <translation>班级名称包含 U+%1，它不是字符</translation>
     </message>
 </context>
 <context>
