@@ -13,10 +13,13 @@
 
 namespace quorvane {
 
-// The most bytes that a QR code on the handout holds (the largest, version
-// 40, at the medium error correction it is drawn with): the longest link it
-// can give. SiteRefusal refuses a site whose links are longer.
-inline constexpr qsizetype kLongestQrText = 2331;
+// The most bytes that a QR code on the handout holds while a tablet's camera
+// still reads it on the slip, 30 mm wide: version 10, of 57 modules about
+// half a millimetre each, at the medium error correction it is drawn with.
+// That is the longest link it gives; SiteRefusal refuses a site whose links
+// are longer (a site's address of some 170 characters).
+inline constexpr qsizetype kLongestQrText = 213;
+inline constexpr int kLargestQrModules = 57;
 
 QString ClassHandout(const std::vector<ClassMember> &members, const ClassDetails &details);
 

@@ -380,8 +380,9 @@ private slots:
     }
 
     // A site's links must fit the handout's QR codes: the longest site
-    // accepted gives links of exactly what the largest code holds, and its
-    // handout has them; a byte more is refused, not a handout that stops.
+    // accepted gives links of exactly what the largest readable code holds,
+    // and its handout has them; a byte more is refused, not a handout that
+    // stops or a code too fine to read.
     void sitesAreAcceptedAsLongAsTheirLinksFitAQrCode()
     {
         const QString link = SampleLink(QStringLiteral("https://school.example/"), QStringLiteral("K7Q-2M3"));
@@ -390,7 +391,10 @@ private slots:
         QCOMPARE(SampleLink(longest, QStringLiteral("K7Q-2M3")).size(), kLongestQrText);
         QVERIFY2(SiteRefusal(longest).isEmpty(), qPrintable(SiteRefusal(longest)));
         const ClassDetails onTheLongest{QStringLiteral("7KQM"), {}, longest};
-        QCOMPARE(ElementTexts(ClassHandout({{1, 0}}, onTheLongest).toUtf8(), QStringLiteral("svg")).size(), 1);
+        const QString handout = ClassHandout({{1, 0}}, onTheLongest);
+        QCOMPARE(ElementTexts(handout.toUtf8(), QStringLiteral("svg")).size(), 1);
+        // Its QR code is of the largest size that the slip keeps readable.
+        QVERIFY(handout.contains(QStringLiteral("viewBox=\"0 0 %1 %1\"").arg(kLargestQrModules + 8)));
 
         const QString refusal = SiteRefusal(longest + QLatin1Char('a'));
         QVERIFY2(refusal.contains(QStringLiteral("its links would have %1 characters, and a QR code holds %2")
