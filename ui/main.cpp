@@ -9,6 +9,7 @@
 // page's address) and the typefaces it fetched, as files under /fonts.
 #include "command_line.h"
 #include "form1.h"
+#include "platform.h"
 #ifndef Q_OS_WASM
 #include "teacher_command.h"
 #endif
@@ -17,10 +18,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
-#ifdef Q_OS_WASM
-#include <QDir>
-#include <QFont>
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -138,46 +135,23 @@ void LeaveOutNotesOfFallbackTypefaces(QtMsgType type, const QMessageLogContext &
     passOnMessage(type, context, text);
 }
 
-// Shows a window with its sample in place of the one shown. Another sample
-// chosen in it starts in a new window, as at start-up, at the same zoom.
+// Shows a window with its sample in place of the one shown, at the given
+// zoom, else at the platform's start zoom. Another sample chosen in it
+// starts in a new window, as at start-up, at the same zoom.
 void ShowWindow(std::unique_ptr<quorvane::Form1> &window, const std::function<std::uint32_t()> &drawSample,
-                double zoom = 1)
+                std::optional<double> zoom = std::nullopt)
 {
     auto next = std::make_unique<quorvane::Form1>(drawSample);
-    next->setZoom(zoom);
+    next->setZoom(zoom ? *zoom : quorvane::StartZoom(*next));
     QObject::connect(next.get(), &quorvane::Form1::anotherSampleChosen, next.get(),
                      [&window](std::uint32_t sample) { ShowWindow(window, [sample] { return sample; }, window->zoom()); });
     next->show();
+    quorvane::WindowShown(*next);
     // The old window goes once its own event, the dialog's OK, is over.
     if (window)
         window.release()->deleteLater();
     window = std::move(next);
 }
-
-#ifdef Q_OS_WASM
-// The typefaces that the web page put under /fonts: Liberation Sans, which
-// the texts are laid out for, and the Devanagari or Chinese one where the
-// page shows Hindi or Chinese. Those stand in for Liberation Sans wherever
-// it lacks a character, as the desktop's font configuration does.
-void LoadShippedTypefaces()
-{
-    const QDir folder(QStringLiteral("/fonts"));
-    QStringList standIns;
-    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
-        const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
-        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
-            if (family != QLatin1StringView("Liberation Sans") && !standIns.contains(family))
-                standIns << family;
-        }
-    }
-    QFont::insertSubstitutions(QStringLiteral("Liberation Sans"), standIns);
-    // The browser build leaves out Qt's own typefaces: Liberation Sans is
-    // the default too (for the help window's text, say).
-    QFont font = QGuiApplication::font();
-    font.setFamilies({QStringLiteral("Liberation Sans")});
-    QGuiApplication::setFont(font);
-}
-#endif
 
 } // namespace
 
@@ -196,9 +170,7 @@ int main(int argc, char *argv[])
     NameTheProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     quorvane::InstallTranslations(application);
-#ifdef Q_OS_WASM
-    LoadShippedTypefaces();
-#endif
+    quorvane::PrepareTypefaces();
 
     std::unique_ptr<quorvane::Form1> window;
     ShowWindow(window, sample ? std::function<std::uint32_t()>([sample] { return *sample; })

@@ -72,10 +72,11 @@ function askControlPlaces(tool, width, height, args) {
     }
 }
 
-// Where each control of the window stands in a page of this size.
-export function controlPlaces(tool, width, height) {
+// Where each control of the window stands in a page of this size, at this
+// zoom: fitted to the page, as the page starts it, unless another is given.
+export function controlPlaces(tool, width, height, zoom = 'fit') {
     const places = {};
-    for (const line of askControlPlaces(tool, width, height, []).trim().split('\n')) {
+    for (const line of askControlPlaces(tool, width, height, ['--zoom', String(zoom)]).trim().split('\n')) {
         const [name, x, y, w, h] = line.split(' ');
         places[name] = {x: +x, y: +y, width: +w, height: +h};
     }
@@ -92,9 +93,10 @@ export function controlColours(tool, width, height) {
 // One of the window's figures in a page of this size, as the control-places
 // tool gives it: ['--start-position'], the scroll bar's position at start
 // and after RESET, or ['--prism', N, '--strip-column', DEGREES], the strip's
-// column (with fractions) at which DEGREES stand with prism N picked.
-export function controlFigure(tool, width, height, args) {
-    return Number(askControlPlaces(tool, width, height, args.map(String)));
+// column (with fractions) at which DEGREES stand with prism N picked, at
+// this zoom (fitted to the page unless another is given).
+export function controlFigure(tool, width, height, args, zoom = 'fit') {
+    return Number(askControlPlaces(tool, width, height, ['--zoom', String(zoom), ...args.map(String)]));
 }
 
 export function centreOf(place) {
