@@ -3,7 +3,8 @@
 // address and the language (translate.js), fetches the program and its
 // typefaces with a progress bar, and shows what went wrong where it cannot
 // run, or that it has ended. Once the program runs, its sample's code is
-// kept in the address, so that a reload measures the same glass.
+// kept in the address, so that a reload measures the same glass; and the
+// site is kept in the browser for use without a network (service_worker.js).
 //
 //   index.html                 a new sample, in the browser's language
 //   index.html?sample=K7Q-2M3  that sample's glass
@@ -100,6 +101,16 @@
         }
     }
 
+    // Keeps the site's files in the browser once they have loaded, so that
+    // the page works again without a network. Browsers allow it over https
+    // and on this machine (127.0.0.1, localhost) only.
+    function keepForOffline() {
+        if (!('serviceWorker' in navigator) || !window.isSecureContext)
+            return;
+        navigator.serviceWorker.register('service_worker.js').catch(
+            error => console.warn(`The site is not kept for offline use: ${error.message || error}`));
+    }
+
     // Fetches a file as bytes, reporting each chunk's length as it arrives.
     async function fetchBytes(file, onBytes) {
         const response = await fetch(file);
@@ -177,6 +188,7 @@
             loadScript('quorvane.js'),
         ]);
         progressText.textContent = studentTexts.starting;
+        keepForOffline();
 
         const complaints = [];
         await createQtAppInstance({

@@ -22,6 +22,7 @@ const types = {
     '.ttf': 'font/ttf',
     '.ttc': 'font/collection',
     '.copyright': 'text/plain; charset=utf-8',
+    '.webmanifest': 'application/manifest+json',
 };
 
 // Starts serving the folder; resolves to the server once it listens.

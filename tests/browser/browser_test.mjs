@@ -20,11 +20,15 @@
 //   typeface fetched and the Chinese one not.
 // - A mistyped code: the command line's refusal on the page, no window, and
 //   a field to type the code again, which starts that sample.
+// - Offline: the site kept by its service worker shows the window with the
+//   server gone; a new release replaces the kept files whole.
 // - Without WebGL: the page says so.
 //
 // Usage: node browser_test.mjs SITE PROGRAM CONTROL_PLACES [SCREENSHOT_FOLDER]
 // (PROGRAM is the desktop program, for the answer key and the refusal.)
-import {mkdirSync} from 'node:fs';
+import {appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
 
 import {
     arrowOf, centreOf, columnsOf, controlColours, controlPlaces, darkPixels, fail, measureRed60, red60Key,
@@ -265,6 +269,65 @@ try {
     await closePage(refused);
 } finally {
     await browser.close();
+}
+
+// Offline, on a copy of the site with a server of its own: once the page
+// has run, its service worker has kept the files, and the page shows the
+// window with the server gone. A new release (another version of the
+// worker, and a file changed) replaces the kept files whole.
+const copy = mkdtempSync(path.join(tmpdir(), 'quorvane-site-'));
+cpSync(site, copy, {recursive: true});
+let copyServer = await startSite(copy);
+const offlineBrowser = await startBrowser();
+try {
+    const context = await offlineBrowser.newContext({viewport});
+    const page = await context.newPage();
+    const address = `${copyServer.address}?sample=RMD-H6M&lang=en`;
+    await page.goto(address);
+    await waitForWindow(page, places);
+    // The names of the kept releases, and the files kept under one of them.
+    // (Only a release the worker keeps is opened: opening a name makes it.)
+    const releases = () => page.evaluate(() => caches.keys());
+    const keptFiles = name => page.evaluate(async name =>
+        (await (await caches.open(name)).keys()).map(request => new URL(request.url).pathname), name);
+    const files = readFileSync(path.join(copy, 'service_worker.js'), 'utf8');
+    const release = files.match(/const release = '([^']+)'/)[1];
+    const keptAtInstall = JSON.parse(files.match(/const keptAtInstall = (\[[^\]]*\])/)[1].replace(/'/g, '"')
+        .replace(/,\s*\]/, ']'));
+    await waitFor(`the site kept as ${release}`, async () => (await releases()).join(' ') === release, 60);
+    const first = await waitFor(`every file kept at install: ${keptAtInstall.join(' ')}`, async () => {
+        const kept = await keptFiles(release);
+        return keptAtInstall.every(file => kept.includes(new URL(file, copyServer.address).pathname)) ? kept : null;
+    });
+    ok(`the service worker keeps the site's ${first.length} files as ${release}`);
+
+    await copyServer.stop();
+    await page.reload();
+    await waitForWindow(page, places);
+    ok('with the server gone the page shows the window from the kept files');
+
+    // The next release: its worker changed, and a file with it.
+    copyServer = await startSite(copy, new URL(address).port);
+    writeFileSync(path.join(copy, 'service_worker.js'), files.replace(release, 'quorvane-nextrelease'));
+    appendFileSync(path.join(copy, 'page.css'), '\n/* the next release */\n');
+    await page.reload();
+    await waitForWindow(page, places);
+    await waitFor('the next release kept in place of the first',
+                  async () => (await releases()).join(' ') === 'quorvane-nextrelease', 60);
+    const second = await keptFiles('quorvane-nextrelease');
+    const style = await page.evaluate(async () =>
+        (await (await caches.open('quorvane-nextrelease')).match('page.css')).text());
+    if (!style.includes('the next release'))
+        fail('the next release kept the first release\'s page.css');
+    ok(`a new release replaces the kept files whole (${second.length} files)`);
+    await copyServer.stop();
+    await page.reload();
+    await waitForWindow(page, places);
+    ok('the new release shows the window with the server gone');
+} finally {
+    await offlineBrowser.close();
+    await copyServer.stop();
+    rmSync(copy, {recursive: true, force: true});
 }
 
 // Without WebGL, the page says what is missing instead of failing quietly.
