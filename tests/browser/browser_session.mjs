@@ -259,12 +259,17 @@ export async function measureRed60(page, tool, size, places, key, folder = null)
     for (let i = start; i < key.position; ++i)
         await page.keyboard.press('ArrowRight');
     const expected = controlFigure(tool, size.width, size.height, ['--prism', 0, '--strip-column', key.deviation]);
+    // The keys have all reached the page; the strip is read once it has
+    // come to rest (the same twice running), so that a frame drawn before
+    // the last key cannot stand in for the last.
     let columns = [];
     let image = null;
-    await waitFor(`the RED mark at the key's minimum, strip column ${expected.toFixed(2)}`, async () => {
+    await waitFor(`the RED mark at rest at the key's minimum, strip column ${expected.toFixed(2)}`, async () => {
+        const previous = image;
         image = await screenshot(page);
         columns = columnsOf(image, strip, colours.RED);
-        return columns.length > 0 && columns.every(column => Math.abs(column + 0.5 - expected) <= 1.5);
+        return previous !== null && samePixels(previous, image, strip) && columns.length > 0 &&
+            columns.every(column => Math.abs(column + 0.5 - expected) <= 1.5);
     }).catch(error => fail(`${error.message} (the mark is at columns ${columns.join(' ') || 'none'})`));
     if (folder)
         await screenshot(page, folder, 'measured');
