@@ -82,7 +82,9 @@
     }
     $('retype').addEventListener('submit', event => {
         event.preventDefault();
-        window.location.assign(addressWith($('retype-code').value.trim()));
+        const code = $('retype-code').value.trim();
+        if (code)
+            window.location.assign(addressWith(code));
     });
 
     // The program shows a window with this sample: the address names it,
