@@ -81,3 +81,23 @@ export async function startEngine(engine, display = null) {
     }
     throw new Error(`no such engine: ${engine}`);
 }
+
+// Gives a page of any engine this size. With the size puppeteer asks
+// Firefox for a screen orientation too, which Firefox ESR 140 (Debian 12's
+// own) does not know and refuses, after it has set the size: that refusal
+// alone is let pass. Waits until the page has the size.
+export async function setPageSize(page, size) {
+    await page.setViewport(size).catch(error => {
+        if (!/setScreenOrientationOverride/.test(error.message))
+            throw error;
+    });
+    const deadline = Date.now() + 10000;
+    for (;;) {
+        const inner = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
+        if (inner[0] === size.width && inner[1] === size.height)
+            return;
+        if (Date.now() > deadline)
+            throw new Error(`the page is ${inner.join(' × ')}, not ${size.width} × ${size.height}`);
+        await new Promise(resolve => setTimeout(resolve, 100));
+    }
+}

@@ -14,7 +14,7 @@
 import {mkdirSync} from 'node:fs';
 import path from 'node:path';
 
-import {startEngine, startXvfb} from './engines.mjs';
+import {setPageSize, startEngine, startXvfb} from './engines.mjs';
 import {
     controlPlaces, fail, measureRed60, red60Key, startSite, waitFor, waitForWindow,
 } from './browser_session.mjs';
@@ -41,10 +41,7 @@ const xvfb = engine === 'chromium' ? null : await startXvfb();
 const browser = await startEngine(engine, xvfb && xvfb.display);
 try {
     const page = await browser.newPage();
-    await page.setViewport(size);
-    const inner = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
-    if (inner[0] !== size.width || inner[1] !== size.height)
-        fail(`the page is ${inner.join(' × ')}, not ${size.width} × ${size.height}`);
+    await setPageSize(page, size);
 
     // WebGL first: without it the page shows its notice, not the window.
     const key = red60Key(program, server.address);
