@@ -15,6 +15,7 @@ import {spawn} from 'node:child_process';
 import {createRequire} from 'node:module';
 import path from 'node:path';
 
+import {fail, waitFor} from './browser_session.mjs';
 import {startWebKit} from './webdriver.mjs';
 
 const nodeModules = process.env.QUORVANE_NODE_MODULES;
@@ -91,13 +92,9 @@ export async function setPageSize(page, size) {
         if (!/setScreenOrientationOverride/.test(error.message))
             throw error;
     });
-    const deadline = Date.now() + 10000;
-    for (;;) {
-        const inner = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
-        if (inner[0] === size.width && inner[1] === size.height)
-            return;
-        if (Date.now() > deadline)
-            throw new Error(`the page is ${inner.join(' × ')}, not ${size.width} × ${size.height}`);
-        await new Promise(resolve => setTimeout(resolve, 100));
-    }
+    let inner = [];
+    await waitFor(`the page at ${size.width} × ${size.height}`, async () => {
+        inner = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
+        return inner[0] === size.width && inner[1] === size.height;
+    }, 10).catch(error => fail(`${error.message} (it is ${inner.join(' × ')})`));
 }

@@ -8,9 +8,7 @@ import {spawn} from 'node:child_process';
 import {existsSync} from 'node:fs';
 import {createServer} from 'node:net';
 
-function fail(message) {
-    throw new Error(message);
-}
+import {fail, waitFor} from './browser_session.mjs';
 
 // The MiniBrowser that Debian's libwebkit2gtk ships beside its processes.
 function miniBrowser() {
@@ -56,17 +54,13 @@ export async function startWebKit(display) {
     }
 
     // The driver listens a moment after it starts.
-    const deadline = Date.now() + 20000;
-    for (;;) {
+    await waitFor(`WebKitWebDriver ready on port ${port}`, async () => {
         try {
-            if ((await call('GET', '/status')).ready)
-                break;
+            return (await call('GET', '/status')).ready;
         } catch (error) {
-            if (Date.now() > deadline)
-                fail(`WebKitWebDriver did not answer on port ${port}: ${error.message}`);
+            return null;
         }
-        await new Promise(resolve => setTimeout(resolve, 100));
-    }
+    });
 
     let session = null;
     const browser = {
