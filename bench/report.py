@@ -95,8 +95,12 @@ rows += [
      f"{web['unpacked_bytes'] / 1e6:.2f} MB unpacked", "", "≤ 4 MB"),
     (f"Browser: navigation to first frame ({len(web['first_frame_ms'])} loads)",
      f"{web['first_frame_median_ms']:.0f} ms", "3 s", f"{web['first_frame_median_ms'] / 3000:.2f}", "≤ 1"),
+    ("Browser: the program, quorvane.wasm, gzip -9", f"{web['wasm_gzip_bytes'] / 1e6:.2f} MB",
+     f"{web['wasm_bytes'] / 1e6:.2f} MB unpacked", "", ""),
     ("Browser: scroll step to repaint, designed size", us(web["scroll_step_median_us"]), "one 60 Hz frame",
      f"{web['scroll_step_median_us'] / frame:.3f}", "≤ 0.1"),
+    ("Browser: scroll step to repaint, fitted to 1280 × 1024", us(web["scroll_step_fit_median_us"]),
+     "one 60 Hz frame", f"{web['scroll_step_fit_median_us'] / frame:.3f}", ""),
     ("  the desktop's, in the same run", us(desktop_step), "one 60 Hz frame", f"{desktop_step / frame:.3f}", ""),
 ]
 teacher = json.loads((folder / "teacher.json").read_text())

@@ -267,3 +267,24 @@ ensure_browser_driver() {
     fi
     echo "$node/node_modules"
 }
+
+# package_web_site FOLDER: packs the built site for a school's web server:
+# a folder named for the release with the site and the hosting guide
+# (web/HOSTING.txt), as a .tar.gz and a .zip in FOLDER, and prints their
+# names.
+package_web_site() {
+    local into=$1 version name staging
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$WEB_BUILD/CMakeCache.txt")
+    name=quorvane-site-$version
+    staging=$(mktemp -d)
+    mkdir -p "$into"
+    into=$(cd "$into" && pwd)
+    rm -f "$into/$name.tar.gz" "$into/$name.zip"
+    cp -r "$WEB_SITE" "$staging/$name"
+    cp "$ROOT/web/HOSTING.txt" "$staging/$name/HOSTING.txt"
+    tar -C "$staging" --owner=0 --group=0 -czf "$into/$name.tar.gz" "$name"
+    (cd "$staging" && python3 -m zipfile -c "$into/$name.zip" "$name")
+    rm -rf "$staging"
+    echo "$into/$name.tar.gz"
+    echo "$into/$name.zip"
+}

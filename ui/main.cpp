@@ -8,6 +8,7 @@
 // In a browser the web page hands the program its command line (from the
 // page's address) and the typefaces it fetched, as files under /fonts.
 #include "command_line.h"
+#include "platform.h"
 #include "sample_windows.h"
 #ifndef Q_OS_WASM
 #include "teacher_command.h"
@@ -16,10 +17,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#ifdef Q_OS_WASM
-#include <QDir>
-#include <QFont>
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -136,31 +133,6 @@ void LeaveOutNotesOfFallbackTypefaces(QtMsgType type, const QMessageLogContext &
     passOnMessage(type, context, text);
 }
 
-#ifdef Q_OS_WASM
-// The typefaces that the web page put under /fonts: Liberation Sans, which
-// the texts are laid out for, and the Devanagari or Chinese one where the
-// page shows Hindi or Chinese. Those stand in for Liberation Sans wherever
-// it lacks a character, as the desktop's font configuration does.
-void LoadShippedTypefaces()
-{
-    const QDir folder(QStringLiteral("/fonts"));
-    QStringList standIns;
-    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
-        const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
-        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
-            if (family != QLatin1StringView("Liberation Sans") && !standIns.contains(family))
-                standIns << family;
-        }
-    }
-    QFont::insertSubstitutions(QStringLiteral("Liberation Sans"), standIns);
-    // The browser build leaves out Qt's own typefaces: Liberation Sans is
-    // the default too (for the help window's text, say).
-    QFont font = QGuiApplication::font();
-    font.setFamilies({QStringLiteral("Liberation Sans")});
-    QGuiApplication::setFont(font);
-}
-#endif
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -178,11 +150,9 @@ int main(int argc, char *argv[])
     NameTheProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     quorvane::InstallTranslations(application);
-#ifdef Q_OS_WASM
-    LoadShippedTypefaces();
-#endif
+    quorvane::PrepareTypefaces();
 
-    quorvane::SampleWindows windows;
+    quorvane::SampleWindows windows(quorvane::StartZoom, quorvane::WindowShown);
     windows.show(sample ? std::function<std::uint32_t()>([sample] { return *sample; })
                         : std::function<std::uint32_t()>(quorvane::ClockSeededSample));
     return QApplication::exec();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts Quorvane in this page: reads the sample code and the language from
-// the page's address, fetches the program and its typefaces with a progress
-// bar, and shows what went wrong where it cannot run, or that it has ended.
+// Starts Quorvane in this page: reads the sample code from the page's
+// address and the language (translate.js), fetches the program and its
+// typefaces with a progress bar, and shows what went wrong where it cannot
+// run, or that it has ended. Once the program runs, its sample's code is
+// kept in the address, so that a reload measures the same glass; and the
+// site is kept in the browser for use without a network (service_worker.js).
 //
 //   index.html                 a new sample, in the browser's language
 //   index.html?sample=K7Q-2M3  that sample's glass
@@ -9,12 +12,34 @@
 'use strict';
 
 (function () {
-    const address = new URLSearchParams(window.location.search);
-    const canvas = document.getElementById('screen');
+    const $ = id => document.getElementById(id);
+    const canvas = $('screen');
 
-    // The language as the program reads it from LANG: de, pt_BR, zh_CN.
-    const language = (address.get('lang') || navigator.language || 'en').replace('-', '_');
-    const languageFamily = language.split('_')[0].toLowerCase();
+    for (const [id, text] of Object.entries(studentTexts.elements))
+        $(id).textContent = text;
+    document.title = studentTexts.title;
+
+    // The parameters the page reads, whatever case their names are written
+    // in; any other is named in a notice and left out of the address.
+    const knownParameters = ['sample', 'lang'];
+    const unknownParameters = [...new URLSearchParams(window.location.search).keys()]
+        .filter(name => !knownParameters.includes(name.toLowerCase()));
+    if (unknownParameters.length > 0) {
+        $('address-notice-text').textContent = studentTexts.unknownParameters.replace('%1', unknownParameters.join(', '));
+        $('address-notice').hidden = false;
+    }
+    $('address-notice-close').addEventListener('click', () => { $('address-notice').hidden = true; });
+
+    // This page's address with these parameters (the language as asked for).
+    function addressWith(sample) {
+        const parameters = new URLSearchParams();
+        if (sample)
+            parameters.set('sample', sample);
+        if (pageParameters.has('lang'))
+            parameters.set('lang', pageParameters.get('lang'));
+        const search = parameters.toString();
+        return window.location.pathname + (search ? '?' + search : '');
+    }
 
     // Liberation Sans is what the window's texts are laid out for; the
     // Devanagari and Chinese typefaces are large and fetched only for Hindi
@@ -24,29 +49,49 @@
         hi: ['fonts/Lohit-Devanagari.ttf'],
         zh: ['fonts/wqy-microhei.ttc'],
     };
-    typefaces.push(...(typefacesByLanguage[languageFamily] || []));
+    typefaces.push(...(typefacesByLanguage[pageLanguage.split('_')[0]] || []));
 
     // The program's command line, as the desktop program would get it. The
     // value goes with its option in one argument, so that nothing in the
     // address can become an option of its own.
     const commandLine = [];
-    if (address.has('sample')) {
-        commandLine.push('--sample=' + address.get('sample'));
-        document.getElementById('again-text').textContent = 'Start it again to measure the same sample.';
-    }
+    if (pageParameters.has('sample'))
+        commandLine.push('--sample=' + pageParameters.get('sample'));
+    $('again-text').textContent = studentTexts.againNew;
 
     function showOnly(partId) {
         for (const id of ['loading', 'problem', 'ended'])
-            document.getElementById(id).hidden = id !== partId;
+            $(id).hidden = id !== partId;
         const running = partId === null;
-        document.getElementById('notice').hidden = running;
+        $('notice').hidden = running;
         canvas.hidden = !running;
     }
 
     function showProblem(text) {
-        document.getElementById('problem-text').textContent = text;
+        $('problem-text').textContent = text;
         showOnly('problem');
-        document.title = 'Quorvane: cannot start';
+        document.title = studentTexts.cannotStartTitle;
+    }
+
+    // The program refused the address's sample code: its reason, and the
+    // code in a field to be typed again.
+    function offerTheCodeAgain() {
+        $('retype-code').value = pageParameters.get('sample');
+        $('retype').hidden = false;
+        $('retype-code').focus();
+    }
+    $('retype').addEventListener('submit', event => {
+        event.preventDefault();
+        const code = $('retype-code').value.trim();
+        if (code)
+            window.location.assign(addressWith(code));
+    });
+
+    // The program shows a window with this sample: the address names it,
+    // so that a reload or "Start again" measures the same glass.
+    function keepSampleInAddress(code) {
+        window.history.replaceState(null, '', addressWith(code));
+        $('again-text').textContent = studentTexts.againSample.replace('%1', code);
     }
 
     function webGLAvailable() {
@@ -56,6 +101,16 @@
         } catch (error) {
             return false;
         }
+    }
+
+    // Keeps the site's files in the browser once they have loaded, so that
+    // the page works again without a network. Browsers allow it over https
+    // and on this machine (127.0.0.1, localhost) only.
+    function keepForOffline() {
+        if (!('serviceWorker' in navigator) || !window.isSecureContext)
+            return;
+        navigator.serviceWorker.register('service_worker.js').catch(
+            error => console.warn(`The site is not kept for offline use: ${error.message || error}`));
     }
 
     // Fetches a file as bytes, reporting each chunk's length as it arrives.
@@ -106,27 +161,25 @@
 
     async function start() {
         if (typeof WebAssembly !== 'object') {
-            showProblem('This browser cannot run Quorvane: it does not support WebAssembly. ' +
-                        'Please use a current version of Chrome, Edge, Firefox or Safari.');
+            showProblem(studentTexts.noWebAssembly);
             return;
         }
         if (!webGLAvailable()) {
-            showProblem('This browser cannot run Quorvane: WebGL is not available (it may be turned off, ' +
-                        'or the graphics driver is blocked). Please turn on WebGL or use another browser.');
+            showProblem(studentTexts.noWebGL);
             return;
         }
 
         const files = ['quorvane.wasm', ...typefaces];
         const sizes = await fileSizes();
         const total = files.every(file => sizes[file] > 0) ? files.reduce((sum, file) => sum + sizes[file], 0) : null;
-        const progress = document.getElementById('progress');
-        const progressText = document.getElementById('progress-text');
+        const progress = $('progress');
+        const progressText = $('progress-text');
         let received = 0;
         const onBytes = count => {
             received += count;
             if (total) {
                 progress.value = Math.min(received / total, 1);
-                progressText.textContent = `Loading the program… ${Math.round(100 * progress.value)} %`;
+                progressText.textContent = studentTexts.loadingShare.replace('%1', Math.round(100 * progress.value));
             } else {
                 progress.removeAttribute('value');
             }
@@ -136,7 +189,8 @@
             ...files.map(file => fetchBytes(file, onBytes)),
             loadScript('quorvane.js'),
         ]);
-        progressText.textContent = 'Starting the program…';
+        progressText.textContent = studentTexts.starting;
+        keepForOffline();
 
         const complaints = [];
         await createQtAppInstance({
@@ -144,7 +198,7 @@
             instantiateWasm(imports, receiveInstance) {
                 WebAssembly.instantiate(wasm, imports).then(
                     result => receiveInstance(result.instance, result.module),
-                    error => showProblem(`Quorvane could not be started: ${error}`));
+                    error => showProblem(studentTexts.notStarted.replace('%1', error)));
                 return {};
             },
             preRun: [module => {
@@ -153,10 +207,13 @@
                 module.FS.mkdir('/fonts');
                 typefaces.forEach((file, i) =>
                     module.FS.writeFile('/fonts/' + file.split('/').pop(), typefaceBytes[i]));
-                module.ENV.LANG = language + '.UTF-8';
+                // The page's language is the program's, so that their texts agree.
+                module.ENV.LANG = pageLanguage + '.UTF-8';
                 // The canvas takes its size before Qt reads it.
                 showOnly(null);
             }],
+            // Called by the program (platform_web.cpp) with each window's sample.
+            quorvaneSampleShown: keepSampleInAddress,
             print: text => console.log(text),
             // What the program writes to its error output (a refused code,
             // say) is kept, to be shown if it ends without a window.
@@ -165,22 +222,27 @@
                 console.warn(text);
             },
             // The program has ended: by QUIT (status 0), or at once, having
-            // refused its command line. The runtime expects the error back.
+            // refused its command line (status 2). The runtime expects the
+            // error back.
             quit(status, error) {
                 if (status === 0) {
                     showOnly('ended');
-                    document.title = 'Quorvane: ended';
+                    document.title = studentTexts.endedTitle;
+                    $('start-again').focus();
                 } else {
-                    showProblem(complaints.join('\n') || `Quorvane stopped (${error}).`);
+                    showProblem(complaints.join('\n') || studentTexts.stopped.replace('%1', error));
+                    if (status === 2 && pageParameters.has('sample'))
+                        offerTheCodeAgain();
                 }
                 throw error;
             },
             onAbort(reason) {
-                showProblem(`Quorvane stopped because of an error in the program: ${reason}`);
+                showProblem(studentTexts.programError.replace('%1', reason));
             },
         });
     }
 
-    document.getElementById('start-again').addEventListener('click', () => window.location.reload());
-    start().catch(error => showProblem(`Quorvane could not be loaded: ${error.message || error}`));
+    $('start-again').addEventListener('click', () => window.location.reload());
+    $('start-new').addEventListener('click', () => window.location.assign(addressWith(null)));
+    start().catch(error => showProblem(studentTexts.notLoaded.replace('%1', error.message || error)));
 })();

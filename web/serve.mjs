@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small static web server for the site on this machine: the files of one
-// folder with their types, compressed with gzip where the browser accepts
-// it, on 127.0.0.1 only. scripts/web serves the site with it, and the
+// A small static web server for the site: the files of one folder and
+// nothing outside it, with their types, compressed with gzip where the
+// browser accepts it; on 127.0.0.1 unless another address of this machine
+// is named (scripts/web --lan). scripts/web serves the site with it, and the
 // browser tests and benchmarks start one of their own.
 //
-// Usage: node serve.mjs FOLDER [PORT]   (PORT 0: any free port)
+// Usage: node serve.mjs FOLDER [PORT [ADDRESS]]   (PORT 0: any free port)
 import {createServer} from 'node:http';
 import {createReadStream, promises as files} from 'node:fs';
 import {createGzip} from 'node:zlib';
@@ -22,11 +23,13 @@ const types = {
     '.ttf': 'font/ttf',
     '.ttc': 'font/collection',
     '.copyright': 'text/plain; charset=utf-8',
+    '.webmanifest': 'application/manifest+json',
 };
 
 // Starts serving the folder; resolves to the server once it listens.
-export function serveSite(folder, port = 0) {
-    const root = path.resolve(folder);
+export async function serveSite(folder, port = 0, address = '127.0.0.1') {
+    const root = await files.realpath(folder);
+    const inside = file => file === root || file.startsWith(root + path.sep);
     const server = createServer(async (request, response) => {
         try {
             const address = new URL(request.url, 'http://localhost');
@@ -34,8 +37,9 @@ export function serveSite(folder, port = 0) {
             if (name.endsWith('/'))
                 name += 'index.html';
             // Only files inside the folder: no way out of it with "..".
-            const file = path.resolve(root, '.' + path.posix.normalize(name));
-            if (file !== root && !file.startsWith(root + path.sep))
+            // Nor through a link that leads out of it.
+            const file = await files.realpath(path.resolve(root, '.' + path.posix.normalize(name)));
+            if (!inside(file))
                 throw Object.assign(new Error('outside the site'), {status: 403});
             const stat = await files.stat(file);
             if (!stat.isFile())
@@ -54,23 +58,23 @@ export function serveSite(folder, port = 0) {
             const stream = createReadStream(file);
             (gzip ? stream.pipe(createGzip()) : stream).pipe(response);
         } catch (error) {
-            const status = error.status || (error.code === 'ENOENT' ? 404 : 500);
+            const status = error.status || (error.code === 'ENOENT' ? 404 : error instanceof URIError ? 400 : 500);
             response.writeHead(status, {'Content-Type': 'text/plain; charset=utf-8'});
             response.end(`${status}\n`);
         }
     });
     return new Promise((resolve, reject) => {
         server.once('error', reject);
-        server.listen(port, '127.0.0.1', () => resolve(server));
+        server.listen(port, address, () => resolve(server));
     });
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-    const [folder, port = '8080'] = process.argv.slice(2);
+    const [folder, port = '8080', address = '127.0.0.1'] = process.argv.slice(2);
     if (!folder) {
-        console.error('usage: node serve.mjs FOLDER [PORT]');
+        console.error('usage: node serve.mjs FOLDER [PORT [ADDRESS]]');
         process.exit(2);
     }
-    const server = await serveSite(folder, Number(port));
-    console.log(`Quorvane is served on http://127.0.0.1:${server.address().port}/ (Ctrl+C stops it)`);
+    const server = await serveSite(folder, Number(port), address);
+    console.log(`Quorvane is served on http://${address}:${server.address().port}/ (Ctrl+C stops it)`);
 }

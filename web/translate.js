@@ -7,12 +7,26 @@
 // (quorvanePageTexts, by language and context), which a page loads before
 // this script.
 //
+// The parameters of the page's address are read whatever case it writes
+// their names in (?Lang= as ?lang=).
+//
 // The language is the one that ?lang= in the page's address names, else the
 // first of the browser's languages that the program speaks; a language that
 // it speaks in another country's form stands in (pt_PT reads pt_BR). The
 // pages hand the same choice to the program, so that its texts and the
 // page's always agree.
 'use strict';
+
+// The parameters of the page's address by name in small letters; where a
+// name comes twice, the first counts.
+const pageParameters = (function () {
+    const parameters = new Map();
+    for (const [name, value] of new URLSearchParams(window.location.search)) {
+        if (!parameters.has(name.toLowerCase()))
+            parameters.set(name.toLowerCase(), value);
+    }
+    return parameters;
+})();
 
 const pageLanguage = (function () {
     const available = Object.keys(typeof quorvanePageTexts === 'object' ? quorvanePageTexts : {});
@@ -33,11 +47,10 @@ const pageLanguage = (function () {
         }
         return 'en';
     }
-    const address = new URLSearchParams(window.location.search);
     // A language asked for in the address is the only one considered: a
     // language the program does not speak gives English, as on the desktop.
-    if (address.has('lang'))
-        return chooseLanguage([address.get('lang')]);
+    if (pageParameters.has('lang'))
+        return chooseLanguage([pageParameters.get('lang')]);
     return chooseLanguage(navigator.languages && navigator.languages.length ? navigator.languages
                                                                            : [navigator.language]);
 })();

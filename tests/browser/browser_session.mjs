@@ -28,10 +28,10 @@ export function fail(message) {
     throw new Error(message);
 }
 
-// Starts the site's server on a free port; gives its address and a stop,
-// which also cuts the browsers' open connections to it.
-export async function startSite(folder) {
-    const server = await serveSite(folder, 0);
+// Starts the site's server on a free port, or on this one; gives its
+// address and a stop, which also cuts the browsers' open connections to it.
+export async function startSite(folder, port = 0) {
+    const server = await serveSite(folder, Number(port));
     return {
         address: `http://127.0.0.1:${server.address().port}/`,
         stop: () => new Promise(resolve => {
@@ -72,10 +72,11 @@ function askControlPlaces(tool, width, height, args) {
     }
 }
 
-// Where each control of the window stands in a page of this size.
-export function controlPlaces(tool, width, height) {
+// Where each control of the window stands in a page of this size, at this
+// zoom: fitted to the page, as the page starts it, unless another is given.
+export function controlPlaces(tool, width, height, zoom = 'fit') {
     const places = {};
-    for (const line of askControlPlaces(tool, width, height, []).trim().split('\n')) {
+    for (const line of askControlPlaces(tool, width, height, ['--zoom', String(zoom)]).trim().split('\n')) {
         const [name, x, y, w, h] = line.split(' ');
         places[name] = {x: +x, y: +y, width: +w, height: +h};
     }
@@ -92,9 +93,10 @@ export function controlColours(tool, width, height) {
 // One of the window's figures in a page of this size, as the control-places
 // tool gives it: ['--start-position'], the scroll bar's position at start
 // and after RESET, or ['--prism', N, '--strip-column', DEGREES], the strip's
-// column (with fractions) at which DEGREES stand with prism N picked.
-export function controlFigure(tool, width, height, args) {
-    return Number(askControlPlaces(tool, width, height, args.map(String)));
+// column (with fractions) at which DEGREES stand with prism N picked, at
+// this zoom (fitted to the page unless another is given).
+export function controlFigure(tool, width, height, args, zoom = 'fit') {
+    return Number(askControlPlaces(tool, width, height, ['--zoom', String(zoom), ...args.map(String)]));
 }
 
 export function centreOf(place) {
@@ -106,10 +108,12 @@ export function arrowOf(place) {
     return {x: place.x + place.width - 10, y: place.y + Math.floor(place.height / 2)};
 }
 
-// A screenshot of the page as pixels; saved as NAME.png in the folder when
-// one is given.
+// A screenshot of the page as pixels, in any engine's page; saved as
+// NAME.png in the folder when one is given.
 export async function screenshot(page, folder, name) {
-    const bytes = await page.screenshot({path: folder && name ? path.join(folder, `${name}.png`) : undefined});
+    const bytes = Buffer.from(await page.screenshot());
+    if (folder && name)
+        writeFileSync(path.join(folder, `${name}.png`), bytes);
     return PNG.sync.read(bytes);
 }
 
@@ -152,21 +156,42 @@ export function samePixels(first, second, place) {
     return a.every((pixel, i) => pixel.colour === b[i].colour);
 }
 
-// Waits until the window has drawn its title text (the first frame), and
-// gives that screenshot.
-export async function waitForWindow(page, places, seconds = 60) {
+// Waits until check() gives something other than false, null or undefined,
+// and gives that; fails naming what was awaited after so many seconds.
+export async function waitFor(what, check, seconds = 20) {
     const deadline = Date.now() + seconds * 1000;
-    while (Date.now() < deadline) {
-        if (await page.isVisible('#screen')) {
-            const image = await screenshot(page);
-            if (darkPixels(image, places.Label1) > 50)
-                return image;
-        } else if (await page.isVisible('#problem')) {
-            fail(`the page shows a problem instead of the window: ${await page.textContent('#problem-text')}`);
-        }
-        await page.waitForTimeout(100);
+    for (;;) {
+        const result = await check();
+        if (result !== false && result !== null && result !== undefined)
+            return result;
+        if (Date.now() > deadline)
+            fail(`${what}: not within ${seconds} s`);
+        await new Promise(resolve => setTimeout(resolve, 100));
     }
-    fail(`the window did not show within ${seconds} s`);
+}
+
+// Which part of the page shows: 'window' (the program's canvas), or the
+// notice's 'loading', 'problem' or 'ended', with the problem's text.
+export function shownPart(page) {
+    return page.evaluate(() => {
+        const shown = id => !document.getElementById(id).hidden;
+        const part = shown('screen') ? 'window' : ['problem', 'ended', 'loading'].find(shown);
+        return {part, problem: document.getElementById('problem-text').textContent};
+    });
+}
+
+// Waits until the window has drawn its title text (the first frame), and
+// gives that screenshot. Works in any engine's page.
+export async function waitForWindow(page, places, seconds = 60) {
+    return waitFor('the window\'s first frame', async () => {
+        const {part, problem} = await shownPart(page);
+        if (part === 'problem')
+            fail(`the page shows a problem instead of the window: ${problem}`);
+        if (part !== 'window')
+            return null;
+        const image = await screenshot(page);
+        return darkPixels(image, places.Label1) > 50 ? image : null;
+    }, seconds);
 }
 
 // Runs the desktop program with these arguments and gives its status,
@@ -181,4 +206,72 @@ export function runProgram(program, args) {
     } catch (error) {
         return {status: error.status, out: error.stdout, err: error.stderr};
     }
+}
+
+// A student's sample as a teacher prints it from the class's passphrase,
+// with its link to this site: the answer key's row for the 60 degree prism
+// and the RED line.
+export function red60Key(program, siteAddress) {
+    const passphrase = path.join(mkdtempSync(path.join(tmpdir(), 'quorvane-class-')), 'passphrase');
+    writeFileSync(passphrase, 'correct horse battery\n');
+    const key = runProgram(program, ['--class', '1', '--csv', '--passphrase-file', passphrase, '--site', siteAddress]);
+    rmSync(path.dirname(passphrase), {recursive: true, force: true});
+    if (key.status !== 0)
+        fail(`the answer key was refused: ${key.err}`);
+    const row = key.out.split('\n').find(line => /^[^,]+,60,RED,/.test(line)).split(',');
+    const [code, , , , deviation, position, onScale] = row;
+    const link = row[row.length - 1];
+    if (onScale !== 'yes' || !link.endsWith(`?sample=${code}`))
+        fail(`unexpected key row: ${row.join(',')}`);
+    return {code, deviation: Number(deviation), position: Number(position), link};
+}
+
+// The student's measurement in a page that shows the key's sample: picks
+// the 60 degree prism and the RED line with clicks and Enter, RESET, turns
+// the prism to the key's position with the arrow key, and waits until the
+// RED mark stands at the key's minimum on the strip (page of this size,
+// window fitted to it). Gives the mark's columns, the column expected and
+// the screenshot. Works in any engine's page.
+export async function measureRed60(page, tool, size, places, key, folder = null) {
+    const colours = controlColours(tool, size.width, size.height);
+    const strip = places.Picture2;
+    // An opened list covers what lies under it; once closed, it no longer
+    // does (what it covered may have changed with the pick).
+    const under = place => ({x: place.x, y: place.y + place.height, width: place.width, height: place.height * 2});
+    const pick = async combo => {
+        const closed = await screenshot(page);
+        const {x, y} = arrowOf(combo);
+        await page.mouse.click(x, y);
+        const open = await waitFor('an opened list', async () => {
+            const image = await screenshot(page);
+            return samePixels(closed, image, under(combo)) ? null : image;
+        });
+        await page.keyboard.press('Enter'); // the first entry
+        await waitFor('the list closed', async () => !samePixels(open, await screenshot(page), under(combo)));
+    };
+    await pick(places.Combo2); // GLASS (60°): the bench and the strip appear
+    await waitFor('the strip after the prism pick',
+                  async () => columnsOf(await screenshot(page), strip, colours.strip).length > 0);
+    await pick(places.Combo1); // RED
+    const {x, y} = centreOf(places.Command1);
+    await page.mouse.click(x, y); // RESET: the keyboard on the scroll bar
+    const start = controlFigure(tool, size.width, size.height, ['--start-position']);
+    for (let i = start; i < key.position; ++i)
+        await page.keyboard.press('ArrowRight');
+    const expected = controlFigure(tool, size.width, size.height, ['--prism', 0, '--strip-column', key.deviation]);
+    // The keys have all reached the page; the strip is read once it has
+    // come to rest (the same twice running), so that a frame drawn before
+    // the last key cannot stand in for the last.
+    let columns = [];
+    let image = null;
+    await waitFor(`the RED mark at rest at the key's minimum, strip column ${expected.toFixed(2)}`, async () => {
+        const previous = image;
+        image = await screenshot(page);
+        columns = columnsOf(image, strip, colours.RED);
+        return previous !== null && samePixels(previous, image, strip) && columns.length > 0 &&
+            columns.every(column => Math.abs(column + 0.5 - expected) <= 1.5);
+    }).catch(error => fail(`${error.message} (the mark is at columns ${columns.join(' ') || 'none'})`));
+    if (folder)
+        await screenshot(page, folder, 'measured');
+    return {columns, expected, image};
 }

@@ -1,7 +1,9 @@
 // Prints where the window's controls stand on the screen, for the scripts
 // that drive the real program: one line per control of the control table,
 // "NAME X Y WIDTH HEIGHT" in screen pixels, as the program lays itself out on
-// the current display, at the given zoom (1 unless --zoom says otherwise).
+// the current display, at the given zoom (1 unless --zoom says otherwise;
+// --zoom fit: the frame fitted to the screen, as F11 and the web page's
+// start fit it).
 //
 // Asked for one of the window's figures instead, it prints that figure
 // alone, as the program has it, so that no script retypes it:
@@ -52,7 +54,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption zoomOption(QStringLiteral("zoom"), QStringLiteral("The window's zoom."),
+    const QCommandLineOption zoomOption(QStringLiteral("zoom"), QStringLiteral("The window's zoom, or fit."),
                                         QStringLiteral("Z"));
     const QCommandLineOption startPositionOption(QStringLiteral("start-position"),
                                                  QStringLiteral("Print the scroll bar's start position."));
@@ -94,8 +96,10 @@ int main(int argc, char *argv[])
     }
 
     quorvane::Form1 form([] { return kSample; });
-    if (parser.isSet(zoomOption))
-        form.setZoom(parser.value(zoomOption).toDouble());
+    if (parser.isSet(zoomOption)) {
+        const QString zoom = parser.value(zoomOption);
+        form.setZoom(zoom == QLatin1StringView("fit") ? form.fitZoom() : zoom.toDouble());
+    }
 
     if (parser.isSet(stripColumnOption)) {
         bool isPrism = false;

@@ -487,6 +487,101 @@
     </message>
 </context>
 <context>
+    <name>StudentPage</name>
+    <message>
+        <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method: turn the prism until the mark on the degree scale stops and turns back, read that angle, and work out the index of this sample&apos;s glass.</source>
+        <translation>Die Brechzahl eines Glasprismas nach der Methode der minimalen Ablenkung messen: Drehe das Prisma, bis die Marke auf der Gradskala stehen bleibt und umkehrt, lies diesen Winkel ab und berechne daraus die Brechzahl des Glases dieser Probe.</translation>
+    </message>
+    <message>
+        <source>Loading the program…</source>
+        <translation>Das Programm wird geladen…</translation>
+    </message>
+    <message>
+        <source>Quorvane has ended.</source>
+        <translation>Quorvane wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Measure a new sample</source>
+        <translation>Eine neue Probe messen</translation>
+    </message>
+    <message>
+        <source>Type the sample code again</source>
+        <translation>Gib den Probencode noch einmal ein</translation>
+    </message>
+    <message>
+        <source>Measure this sample</source>
+        <translation>Diese Probe messen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Für Lehrkräfte</translation>
+    </message>
+    <message>
+        <source>Quorvane: measure a glass prism&apos;s refractive index</source>
+        <translation>Quorvane: die Brechzahl eines Glasprismas messen</translation>
+    </message>
+    <message>
+        <source>Loading the program… %1 %</source>
+        <translation>Das Programm wird geladen… %1 %</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>Das Programm wird gestartet…</translation>
+    </message>
+    <message>
+        <source>Start it again to measure sample %1 once more, or measure a new sample.</source>
+        <translation>Starte es neu, um die Probe %1 noch einmal zu messen, oder miss eine neue Probe.</translation>
+    </message>
+    <message>
+        <source>Start it again to measure a new sample.</source>
+        <translation>Starte es neu, um eine neue Probe zu messen.</translation>
+    </message>
+    <message>
+        <source>Quorvane: ended</source>
+        <translation>Quorvane: beendet</translation>
+    </message>
+    <message>
+        <source>Quorvane: cannot start</source>
+        <translation>Quorvane: Start nicht möglich</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: it does not support WebAssembly. Please use a current version of Chrome, Edge, Firefox or Safari.</source>
+        <translation>Dieser Browser kann Quorvane nicht ausführen: Er unterstützt kein WebAssembly. Bitte verwende eine aktuelle Version von Chrome, Edge, Firefox oder Safari.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: WebGL is not available (it may be turned off, or the graphics driver is blocked). Please turn on WebGL or use another browser.</source>
+        <translation>Dieser Browser kann Quorvane nicht ausführen: WebGL ist nicht verfügbar (es ist vielleicht ausgeschaltet, oder der Grafiktreiber ist gesperrt). Bitte schalte WebGL ein oder verwende einen anderen Browser.</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be loaded: %1</source>
+        <translation>Quorvane konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be started: %1</source>
+        <translation>Quorvane konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped (%1).</source>
+        <translation>Quorvane wurde angehalten (%1).</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped because of an error in the program: %1</source>
+        <translation>Quorvane wurde wegen eines Fehlers im Programm angehalten: %1</translation>
+    </message>
+    <message>
+        <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
+        <translation>Die Adresse enthält „%1“, das diese Seite nicht kennt; es wurde weggelassen. Die Seite liest sample (einen Probencode) und lang (eine Sprache).</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>

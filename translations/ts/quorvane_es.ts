@@ -487,6 +487,101 @@
     </message>
 </context>
 <context>
+    <name>StudentPage</name>
+    <message>
+        <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method: turn the prism until the mark on the degree scale stops and turns back, read that angle, and work out the index of this sample&apos;s glass.</source>
+        <translation>Medir el índice de refracción de un prisma de vidrio por el método de la desviación mínima: gira el prisma hasta que la marca de la escala de grados se detenga y retroceda, lee ese ángulo y calcula el índice del vidrio de esta muestra.</translation>
+    </message>
+    <message>
+        <source>Loading the program…</source>
+        <translation>Cargando el programa…</translation>
+    </message>
+    <message>
+        <source>Quorvane has ended.</source>
+        <translation>Quorvane ha terminado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Measure a new sample</source>
+        <translation>Medir una muestra nueva</translation>
+    </message>
+    <message>
+        <source>Type the sample code again</source>
+        <translation>Escribe de nuevo el código de muestra</translation>
+    </message>
+    <message>
+        <source>Measure this sample</source>
+        <translation>Medir esta muestra</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Para profesores</translation>
+    </message>
+    <message>
+        <source>Quorvane: measure a glass prism&apos;s refractive index</source>
+        <translation>Quorvane: medir el índice de refracción de un prisma de vidrio</translation>
+    </message>
+    <message>
+        <source>Loading the program… %1 %</source>
+        <translation>Cargando el programa… %1 %</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>Iniciando el programa…</translation>
+    </message>
+    <message>
+        <source>Start it again to measure sample %1 once more, or measure a new sample.</source>
+        <translation>Empieza de nuevo para medir otra vez la muestra %1, o mide una muestra nueva.</translation>
+    </message>
+    <message>
+        <source>Start it again to measure a new sample.</source>
+        <translation>Empieza de nuevo para medir una muestra nueva.</translation>
+    </message>
+    <message>
+        <source>Quorvane: ended</source>
+        <translation>Quorvane: terminado</translation>
+    </message>
+    <message>
+        <source>Quorvane: cannot start</source>
+        <translation>Quorvane: no se puede iniciar</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: it does not support WebAssembly. Please use a current version of Chrome, Edge, Firefox or Safari.</source>
+        <translation>Este navegador no puede ejecutar Quorvane: no admite WebAssembly. Usa una versión actual de Chrome, Edge, Firefox o Safari.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: WebGL is not available (it may be turned off, or the graphics driver is blocked). Please turn on WebGL or use another browser.</source>
+        <translation>Este navegador no puede ejecutar Quorvane: WebGL no está disponible (puede que esté desactivado o que el controlador gráfico esté bloqueado). Activa WebGL o usa otro navegador.</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be loaded: %1</source>
+        <translation>No se ha podido cargar Quorvane: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be started: %1</source>
+        <translation>No se ha podido iniciar Quorvane: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped (%1).</source>
+        <translation>Quorvane se ha detenido (%1).</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped because of an error in the program: %1</source>
+        <translation>Quorvane se ha detenido por un error en el programa: %1</translation>
+    </message>
+    <message>
+        <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
+        <translation>La dirección contiene «%1», que esta página no conoce, y se ha omitido. La página lee sample (un código de muestra) y lang (un idioma).</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>

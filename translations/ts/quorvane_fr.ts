@@ -487,6 +487,101 @@
     </message>
 </context>
 <context>
+    <name>StudentPage</name>
+    <message>
+        <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method: turn the prism until the mark on the degree scale stops and turns back, read that angle, and work out the index of this sample&apos;s glass.</source>
+        <translation>Mesurer l’indice de réfraction d’un prisme en verre par la méthode de la déviation minimale&#xa0;: tournez le prisme jusqu’à ce que le repère sur l’échelle graduée s’arrête et reparte en arrière, lisez cet angle et calculez l’indice du verre de cet échantillon.</translation>
+    </message>
+    <message>
+        <source>Loading the program…</source>
+        <translation>Chargement du programme…</translation>
+    </message>
+    <message>
+        <source>Quorvane has ended.</source>
+        <translation>Quorvane s’est terminé.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Measure a new sample</source>
+        <translation>Mesurer un nouvel échantillon</translation>
+    </message>
+    <message>
+        <source>Type the sample code again</source>
+        <translation>Saisissez de nouveau le code d’échantillon</translation>
+    </message>
+    <message>
+        <source>Measure this sample</source>
+        <translation>Mesurer cet échantillon</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Pour les enseignants</translation>
+    </message>
+    <message>
+        <source>Quorvane: measure a glass prism&apos;s refractive index</source>
+        <translation>Quorvane&#xa0;: mesurer l’indice de réfraction d’un prisme en verre</translation>
+    </message>
+    <message>
+        <source>Loading the program… %1 %</source>
+        <translation>Chargement du programme… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>Démarrage du programme…</translation>
+    </message>
+    <message>
+        <source>Start it again to measure sample %1 once more, or measure a new sample.</source>
+        <translation>Recommencez pour mesurer de nouveau l’échantillon %1, ou mesurez un nouvel échantillon.</translation>
+    </message>
+    <message>
+        <source>Start it again to measure a new sample.</source>
+        <translation>Recommencez pour mesurer un nouvel échantillon.</translation>
+    </message>
+    <message>
+        <source>Quorvane: ended</source>
+        <translation>Quorvane&#xa0;: terminé</translation>
+    </message>
+    <message>
+        <source>Quorvane: cannot start</source>
+        <translation>Quorvane&#xa0;: démarrage impossible</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: it does not support WebAssembly. Please use a current version of Chrome, Edge, Firefox or Safari.</source>
+        <translation>Ce navigateur ne peut pas exécuter Quorvane&#xa0;: il ne prend pas en charge WebAssembly. Utilisez une version récente de Chrome, Edge, Firefox ou Safari.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: WebGL is not available (it may be turned off, or the graphics driver is blocked). Please turn on WebGL or use another browser.</source>
+        <translation>Ce navigateur ne peut pas exécuter Quorvane&#xa0;: WebGL n’est pas disponible (il est peut-être désactivé, ou le pilote graphique est bloqué). Activez WebGL ou utilisez un autre navigateur.</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be loaded: %1</source>
+        <translation>Quorvane n’a pas pu être chargé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be started: %1</source>
+        <translation>Quorvane n’a pas pu démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped (%1).</source>
+        <translation>Quorvane s’est arrêté (%1).</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped because of an error in the program: %1</source>
+        <translation>Quorvane s’est arrêté à cause d’une erreur dans le programme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
+        <translation>L’adresse contient «&#xa0;%1&#xa0;», que cette page ne connaît pas&#xa0;; cela a été ignoré. La page lit sample (un code d’échantillon) et lang (une langue).</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>

@@ -487,6 +487,101 @@
     </message>
 </context>
 <context>
+    <name>StudentPage</name>
+    <message>
+        <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method: turn the prism until the mark on the degree scale stops and turns back, read that angle, and work out the index of this sample&apos;s glass.</source>
+        <translation>न्यूनतम विचलन विधि से काँच के प्रिज़्म का अपवर्तनांक मापें: प्रिज़्म को तब तक घुमाएँ जब तक डिग्री पैमाने पर चिह्न रुककर वापस न मुड़े, वह कोण पढ़ें, और इस नमूने के काँच का अपवर्तनांक निकालें।</translation>
+    </message>
+    <message>
+        <source>Loading the program…</source>
+        <translation>प्रोग्राम लोड हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Quorvane has ended.</source>
+        <translation>Quorvane बंद हो गया है।</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>Measure a new sample</source>
+        <translation>नया नमूना मापें</translation>
+    </message>
+    <message>
+        <source>Type the sample code again</source>
+        <translation>नमूना कोड फिर से टाइप करें</translation>
+    </message>
+    <message>
+        <source>Measure this sample</source>
+        <translation>यह नमूना मापें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>For teachers</source>
+        <translation>शिक्षकों के लिए</translation>
+    </message>
+    <message>
+        <source>Quorvane: measure a glass prism&apos;s refractive index</source>
+        <translation>Quorvane: काँच के प्रिज़्म का अपवर्तनांक मापें</translation>
+    </message>
+    <message>
+        <source>Loading the program… %1 %</source>
+        <translation>प्रोग्राम लोड हो रहा है… %1%</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>प्रोग्राम शुरू हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Start it again to measure sample %1 once more, or measure a new sample.</source>
+        <translation>नमूना %1 को फिर से मापने के लिए इसे फिर से शुरू करें, या नया नमूना मापें।</translation>
+    </message>
+    <message>
+        <source>Start it again to measure a new sample.</source>
+        <translation>नया नमूना मापने के लिए इसे फिर से शुरू करें।</translation>
+    </message>
+    <message>
+        <source>Quorvane: ended</source>
+        <translation>Quorvane: बंद हुआ</translation>
+    </message>
+    <message>
+        <source>Quorvane: cannot start</source>
+        <translation>Quorvane: शुरू नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: it does not support WebAssembly. Please use a current version of Chrome, Edge, Firefox or Safari.</source>
+        <translation>यह ब्राउज़र Quorvane नहीं चला सकता: यह WebAssembly का समर्थन नहीं करता। कृपया Chrome, Edge, Firefox या Safari का नया संस्करण इस्तेमाल करें।</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: WebGL is not available (it may be turned off, or the graphics driver is blocked). Please turn on WebGL or use another browser.</source>
+        <translation>यह ब्राउज़र Quorvane नहीं चला सकता: WebGL उपलब्ध नहीं है (हो सकता है यह बंद हो, या ग्राफ़िक्स ड्राइवर अवरुद्ध हो)। कृपया WebGL चालू करें या कोई दूसरा ब्राउज़र इस्तेमाल करें।</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be loaded: %1</source>
+        <translation>Quorvane लोड नहीं हो सका: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be started: %1</source>
+        <translation>Quorvane शुरू नहीं हो सका: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped (%1).</source>
+        <translation>Quorvane रुक गया (%1)।</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped because of an error in the program: %1</source>
+        <translation>प्रोग्राम में त्रुटि के कारण Quorvane रुक गया: %1</translation>
+    </message>
+    <message>
+        <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
+        <translation>पते में “%1” है, जिसे यह पेज नहीं जानता, इसलिए उसे छोड़ दिया गया। पेज sample (नमूना कोड) और lang (भाषा) पढ़ता है।</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>

@@ -487,6 +487,101 @@
     </message>
 </context>
 <context>
+    <name>StudentPage</name>
+    <message>
+        <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method: turn the prism until the mark on the degree scale stops and turns back, read that angle, and work out the index of this sample&apos;s glass.</source>
+        <translation>Misura l’indice di rifrazione di un prisma di vetro con il metodo della deviazione minima: ruota il prisma finché il segno sulla scala dei gradi si ferma e torna indietro, leggi quell’angolo e ricava l’indice del vetro di questo campione.</translation>
+    </message>
+    <message>
+        <source>Loading the program…</source>
+        <translation>Caricamento del programma…</translation>
+    </message>
+    <message>
+        <source>Quorvane has ended.</source>
+        <translation>Quorvane è terminato.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Measure a new sample</source>
+        <translation>Misura un nuovo campione</translation>
+    </message>
+    <message>
+        <source>Type the sample code again</source>
+        <translation>Digita di nuovo il codice campione</translation>
+    </message>
+    <message>
+        <source>Measure this sample</source>
+        <translation>Misura questo campione</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Per gli insegnanti</translation>
+    </message>
+    <message>
+        <source>Quorvane: measure a glass prism&apos;s refractive index</source>
+        <translation>Quorvane: misura l’indice di rifrazione di un prisma di vetro</translation>
+    </message>
+    <message>
+        <source>Loading the program… %1 %</source>
+        <translation>Caricamento del programma… %1%</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>Avvio del programma…</translation>
+    </message>
+    <message>
+        <source>Start it again to measure sample %1 once more, or measure a new sample.</source>
+        <translation>Ricomincia per misurare di nuovo il campione %1, oppure misura un nuovo campione.</translation>
+    </message>
+    <message>
+        <source>Start it again to measure a new sample.</source>
+        <translation>Ricomincia per misurare un nuovo campione.</translation>
+    </message>
+    <message>
+        <source>Quorvane: ended</source>
+        <translation>Quorvane: terminato</translation>
+    </message>
+    <message>
+        <source>Quorvane: cannot start</source>
+        <translation>Quorvane: impossibile avviare</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: it does not support WebAssembly. Please use a current version of Chrome, Edge, Firefox or Safari.</source>
+        <translation>Questo browser non può eseguire Quorvane: non supporta WebAssembly. Usa una versione recente di Chrome, Edge, Firefox o Safari.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: WebGL is not available (it may be turned off, or the graphics driver is blocked). Please turn on WebGL or use another browser.</source>
+        <translation>Questo browser non può eseguire Quorvane: WebGL non è disponibile (forse è disattivato, o il driver grafico è bloccato). Attiva WebGL o usa un altro browser.</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be loaded: %1</source>
+        <translation>Impossibile caricare Quorvane: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be started: %1</source>
+        <translation>Impossibile avviare Quorvane: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped (%1).</source>
+        <translation>Quorvane si è fermato (%1).</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped because of an error in the program: %1</source>
+        <translation>Quorvane si è fermato per un errore nel programma: %1</translation>
+    </message>
+    <message>
+        <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
+        <translation>L’indirizzo contiene “%1”, che questa pagina non conosce, ed è stato tralasciato. La pagina legge sample (un codice campione) e lang (una lingua).</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>

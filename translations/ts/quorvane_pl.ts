@@ -487,6 +487,101 @@
     </message>
 </context>
 <context>
+    <name>StudentPage</name>
+    <message>
+        <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method: turn the prism until the mark on the degree scale stops and turns back, read that angle, and work out the index of this sample&apos;s glass.</source>
+        <translation>Pomiar współczynnika załamania szklanego pryzmatu metodą kąta najmniejszego odchylenia: obracaj pryzmat, aż znacznik na skali stopni zatrzyma się i zawróci, odczytaj ten kąt i oblicz z niego współczynnik szkła tej próbki.</translation>
+    </message>
+    <message>
+        <source>Loading the program…</source>
+        <translation>Wczytywanie programu…</translation>
+    </message>
+    <message>
+        <source>Quorvane has ended.</source>
+        <translation>Quorvane zakończył działanie.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Zacznij od nowa</translation>
+    </message>
+    <message>
+        <source>Measure a new sample</source>
+        <translation>Zmierz nową próbkę</translation>
+    </message>
+    <message>
+        <source>Type the sample code again</source>
+        <translation>Wpisz kod próbki jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Measure this sample</source>
+        <translation>Zmierz tę próbkę</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Dla nauczycieli</translation>
+    </message>
+    <message>
+        <source>Quorvane: measure a glass prism&apos;s refractive index</source>
+        <translation>Quorvane: pomiar współczynnika załamania szklanego pryzmatu</translation>
+    </message>
+    <message>
+        <source>Loading the program… %1 %</source>
+        <translation>Wczytywanie programu… %1%</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>Uruchamianie programu…</translation>
+    </message>
+    <message>
+        <source>Start it again to measure sample %1 once more, or measure a new sample.</source>
+        <translation>Zacznij od nowa, aby jeszcze raz zmierzyć próbkę %1, albo zmierz nową próbkę.</translation>
+    </message>
+    <message>
+        <source>Start it again to measure a new sample.</source>
+        <translation>Zacznij od nowa, aby zmierzyć nową próbkę.</translation>
+    </message>
+    <message>
+        <source>Quorvane: ended</source>
+        <translation>Quorvane: zakończono</translation>
+    </message>
+    <message>
+        <source>Quorvane: cannot start</source>
+        <translation>Quorvane: nie można uruchomić</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: it does not support WebAssembly. Please use a current version of Chrome, Edge, Firefox or Safari.</source>
+        <translation>Ta przeglądarka nie może uruchomić Quorvane: nie obsługuje WebAssembly. Użyj aktualnej wersji Chrome, Edge, Firefoksa lub Safari.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: WebGL is not available (it may be turned off, or the graphics driver is blocked). Please turn on WebGL or use another browser.</source>
+        <translation>Ta przeglądarka nie może uruchomić Quorvane: WebGL jest niedostępny (może być wyłączony albo sterownik grafiki jest zablokowany). Włącz WebGL albo użyj innej przeglądarki.</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be loaded: %1</source>
+        <translation>Nie udało się wczytać Quorvane: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be started: %1</source>
+        <translation>Nie udało się uruchomić Quorvane: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped (%1).</source>
+        <translation>Quorvane zatrzymał się (%1).</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped because of an error in the program: %1</source>
+        <translation>Quorvane zatrzymał się z powodu błędu w programie: %1</translation>
+    </message>
+    <message>
+        <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
+        <translation>Adres zawiera „%1”, czego ta strona nie zna, więc zostało to pominięte. Strona odczytuje sample (kod próbki) i lang (język).</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>

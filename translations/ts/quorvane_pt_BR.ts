@@ -487,6 +487,101 @@
     </message>
 </context>
 <context>
+    <name>StudentPage</name>
+    <message>
+        <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method: turn the prism until the mark on the degree scale stops and turns back, read that angle, and work out the index of this sample&apos;s glass.</source>
+        <translation>Medir o índice de refração de um prisma de vidro pelo método do desvio mínimo: gire o prisma até a marca na escala de graus parar e voltar, leia esse ângulo e calcule o índice do vidro desta amostra.</translation>
+    </message>
+    <message>
+        <source>Loading the program…</source>
+        <translation>Carregando o programa…</translation>
+    </message>
+    <message>
+        <source>Quorvane has ended.</source>
+        <translation>O Quorvane foi encerrado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Começar de novo</translation>
+    </message>
+    <message>
+        <source>Measure a new sample</source>
+        <translation>Medir uma nova amostra</translation>
+    </message>
+    <message>
+        <source>Type the sample code again</source>
+        <translation>Digite o código de amostra de novo</translation>
+    </message>
+    <message>
+        <source>Measure this sample</source>
+        <translation>Medir esta amostra</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>For teachers</source>
+        <translation>Para professores</translation>
+    </message>
+    <message>
+        <source>Quorvane: measure a glass prism&apos;s refractive index</source>
+        <translation>Quorvane: medir o índice de refração de um prisma de vidro</translation>
+    </message>
+    <message>
+        <source>Loading the program… %1 %</source>
+        <translation>Carregando o programa… %1 %</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>Iniciando o programa…</translation>
+    </message>
+    <message>
+        <source>Start it again to measure sample %1 once more, or measure a new sample.</source>
+        <translation>Comece de novo para medir a amostra %1 outra vez, ou meça uma nova amostra.</translation>
+    </message>
+    <message>
+        <source>Start it again to measure a new sample.</source>
+        <translation>Comece de novo para medir uma nova amostra.</translation>
+    </message>
+    <message>
+        <source>Quorvane: ended</source>
+        <translation>Quorvane: encerrado</translation>
+    </message>
+    <message>
+        <source>Quorvane: cannot start</source>
+        <translation>Quorvane: não foi possível iniciar</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: it does not support WebAssembly. Please use a current version of Chrome, Edge, Firefox or Safari.</source>
+        <translation>Este navegador não consegue executar o Quorvane: ele não oferece suporte a WebAssembly. Use uma versão atual do Chrome, Edge, Firefox ou Safari.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: WebGL is not available (it may be turned off, or the graphics driver is blocked). Please turn on WebGL or use another browser.</source>
+        <translation>Este navegador não consegue executar o Quorvane: o WebGL não está disponível (pode estar desativado, ou o driver gráfico está bloqueado). Ative o WebGL ou use outro navegador.</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be loaded: %1</source>
+        <translation>Não foi possível carregar o Quorvane: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be started: %1</source>
+        <translation>Não foi possível iniciar o Quorvane: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped (%1).</source>
+        <translation>O Quorvane parou (%1).</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped because of an error in the program: %1</source>
+        <translation>O Quorvane parou por causa de um erro no programa: %1</translation>
+    </message>
+    <message>
+        <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
+        <translation>O endereço contém “%1”, que esta página não conhece, e isso foi ignorado. A página lê sample (um código de amostra) e lang (um idioma).</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>

@@ -487,6 +487,101 @@
     </message>
 </context>
 <context>
+    <name>StudentPage</name>
+    <message>
+        <source>Measure a glass prism&apos;s refractive index by the minimum-deviation method: turn the prism until the mark on the degree scale stops and turns back, read that angle, and work out the index of this sample&apos;s glass.</source>
+        <translation>用最小偏向角法测量玻璃棱镜的折射率：转动棱镜，直到度数刻度上的标记停住并折返，读出该角度，再算出这个样品玻璃的折射率。</translation>
+    </message>
+    <message>
+        <source>Loading the program…</source>
+        <translation>正在加载程序…</translation>
+    </message>
+    <message>
+        <source>Quorvane has ended.</source>
+        <translation>Quorvane 已结束。</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>Measure a new sample</source>
+        <translation>测量新的样品</translation>
+    </message>
+    <message>
+        <source>Type the sample code again</source>
+        <translation>再次输入样品编号</translation>
+    </message>
+    <message>
+        <source>Measure this sample</source>
+        <translation>测量此样品</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>For teachers</source>
+        <translation>教师页面</translation>
+    </message>
+    <message>
+        <source>Quorvane: measure a glass prism&apos;s refractive index</source>
+        <translation>Quorvane：测量玻璃棱镜的折射率</translation>
+    </message>
+    <message>
+        <source>Loading the program… %1 %</source>
+        <translation>正在加载程序… %1%</translation>
+    </message>
+    <message>
+        <source>Starting the program…</source>
+        <translation>正在启动程序…</translation>
+    </message>
+    <message>
+        <source>Start it again to measure sample %1 once more, or measure a new sample.</source>
+        <translation>重新开始可再次测量样品 %1，也可以测量新的样品。</translation>
+    </message>
+    <message>
+        <source>Start it again to measure a new sample.</source>
+        <translation>重新开始即可测量新的样品。</translation>
+    </message>
+    <message>
+        <source>Quorvane: ended</source>
+        <translation>Quorvane：已结束</translation>
+    </message>
+    <message>
+        <source>Quorvane: cannot start</source>
+        <translation>Quorvane：无法启动</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: it does not support WebAssembly. Please use a current version of Chrome, Edge, Firefox or Safari.</source>
+        <translation>此浏览器无法运行 Quorvane：它不支持 WebAssembly。请使用最新版本的 Chrome、Edge、Firefox 或 Safari。</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Quorvane: WebGL is not available (it may be turned off, or the graphics driver is blocked). Please turn on WebGL or use another browser.</source>
+        <translation>此浏览器无法运行 Quorvane：WebGL 不可用（可能已被关闭，或显卡驱动被屏蔽）。请打开 WebGL 或换用其他浏览器。</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be loaded: %1</source>
+        <translation>无法加载 Quorvane：%1</translation>
+    </message>
+    <message>
+        <source>Quorvane could not be started: %1</source>
+        <translation>无法启动 Quorvane：%1</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped (%1).</source>
+        <translation>Quorvane 已停止（%1）。</translation>
+    </message>
+    <message>
+        <source>Quorvane stopped because of an error in the program: %1</source>
+        <translation>Quorvane 因程序出错而停止：%1</translation>
+    </message>
+    <message>
+        <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
+        <translation>地址中含有此页面不认识的“%1”，已将其略去。此页面只读取 sample（样品编号）和 lang（语言）。</translation>
+    </message>
+</context>
+<context>
     <name>TeacherCommand</name>
     <message>
         <source>Passphrase of the class: </source>
