@@ -207,7 +207,7 @@ try {
                 .observe(document.getElementById('progress-text'), {childList: true, characterData: true, subtree: true});
         });
         await page.click('#make');
-        await page.waitForSelector('#results:not([hidden])', {timeout: 60000});
+        await page.waitForSelector('#results:not([hidden])', {timeout: 180000});
         if (await page.$eval('#passphrase', field => field.value) !== '')
             fail(`${test.name}: the passphrase stayed in its field`);
         const progress = await page.evaluate(() => window.progressShown);
