@@ -16,6 +16,7 @@
 #include <unzip.h>
 
 #include <cmath>
+#include <set>
 
 namespace quorvane {
 
@@ -323,6 +324,23 @@ private slots:
         // Rounding to four places costs far less than the full marks' range.
         QCOMPARE(question.answer, key.key.minima[asked.prism][asked.line].indexFromMinimum);
         QVERIFY(0.5e-4 < question.fullMarksWithin / 4 && question.fullMarksWithin < question.halfMarksWithin);
+    }
+
+    // Each line has a phrase of its own in the questions: each must name
+    // its own line, in the lines' order.
+    void everyLineIsAskedForByItsOwnName()
+    {
+        std::set<int> asked;
+        for (std::uint32_t sample = 0; asked.size() < std::size_t(kLineCount) && sample < 200; ++sample) {
+            const StudentKey key{1, WorkOutAnswerKey(sample * 4099)};
+            const Assignment assignment = AssignmentOf(key.key);
+            const QString text = QuestionOf(key, kClass).text;
+            QVERIFY2(text.contains(QStringLiteral("prism and the %1 line, find")
+                                       .arg(QString::fromLatin1(kLines[assignment.line].name))),
+                     qPrintable(text));
+            asked.insert(assignment.line);
+        }
+        QCOMPARE(asked.size(), std::size_t(kLineCount));
     }
 
     void giftEscapesWhatItsReaderWouldTakeAsMarkup()
