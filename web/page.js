@@ -41,16 +41,6 @@
         return window.location.pathname + (search ? '?' + search : '');
     }
 
-    // Liberation Sans is what the window's texts are laid out for; the
-    // Devanagari and Chinese typefaces are large and fetched only for Hindi
-    // and Chinese.
-    const typefaces = ['fonts/LiberationSans-Regular.ttf', 'fonts/LiberationSans-Bold.ttf'];
-    const typefacesByLanguage = {
-        hi: ['fonts/Lohit-Devanagari.ttf'],
-        zh: ['fonts/wqy-microhei.ttc'],
-    };
-    typefaces.push(...(typefacesByLanguage[pageLanguage.split('_')[0]] || []));
-
     // The program's command line, as the desktop program would get it. The
     // value goes with its option in one argument, so that nothing in the
     // address can become an option of its own.
@@ -138,15 +128,18 @@
         return bytes;
     }
 
-    // The sizes of the files to load, as the build wrote them (a compressed
-    // transfer's length is not the file's); none where they cannot be read.
-    async function fileSizes() {
-        try {
-            const response = await fetch('sizes.json');
-            return response.ok ? await response.json() : {};
-        } catch (error) {
-            return {};
-        }
+    // What the build wrote of the files to load (sizes.json): the typefaces
+    // for this page's language (those every page loads, Liberation Sans, which
+    // the window's texts are laid out for, and its language's own), and the
+    // sizes of the files to load (a compressed transfer's length is not the
+    // file's).
+    async function filesToLoad() {
+        const response = await fetch('sizes.json');
+        if (!response.ok)
+            throw new Error(`sizes.json: ${response.status} ${response.statusText}`);
+        const {sizes, typefaces, typefacesByLanguage} = await response.json();
+        const family = pageLanguage.split('_')[0];
+        return {sizes, typefaces: [...typefaces, ...(typefacesByLanguage[family] || [])]};
     }
 
     function loadScript(file) {
@@ -169,8 +162,8 @@
             return;
         }
 
+        const {sizes, typefaces} = await filesToLoad();
         const files = ['quorvane.wasm', ...typefaces];
-        const sizes = await fileSizes();
         const total = files.every(file => sizes[file] > 0) ? files.reduce((sum, file) => sum + sizes[file], 0) : null;
         const progress = $('progress');
         const progressText = $('progress-text');
