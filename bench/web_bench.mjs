@@ -17,13 +17,12 @@ import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {
-    arrowOf, centreOf, controlPlaces, darkPixels, screenshot, startBrowser, startSite, waitFor, waitForWindow,
+    arrowOf, centreOf, controlPlaces, darkPixels, screenOf, screenshot, startBrowser, startSite, waitFor,
+    waitForWindow,
 } from '../tests/browser/browser_session.mjs';
 
 const [site, placesTool, output, loads = '9', steps = '40'] = process.argv.slice(2);
 const viewport = {width: 1280, height: 1024};
-const places = controlPlaces(placesTool, viewport.width, viewport.height);
-const designedPlaces = controlPlaces(placesTool, viewport.width, viewport.height, 1);
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Adds up the main thread's work in key handlers, timers and animation
@@ -53,6 +52,15 @@ function countMainThreadWork() {
 const server = await startSite(site);
 const browser = await startBrowser();
 try {
+    // The window's places in the program's screen, which the page's bar of
+    // buttons leaves of a page of this size.
+    const screenPage = await browser.newPage({viewport});
+    await screenPage.goto(`${server.address}?lang=en`);
+    const screen = await screenOf(screenPage);
+    await screenPage.close();
+    const places = controlPlaces(placesTool, screen.width, screen.height);
+    const designedPlaces = controlPlaces(placesTool, screen.width, screen.height, 1);
+
     const files = new Set();
     const firstFrames = [];
     for (let i = 0; i < Number(loads); ++i) {

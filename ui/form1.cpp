@@ -335,6 +335,7 @@ void Form1::setZoom(double zoom)
     // The pictures are drawn anew at their new size, not stretched.
     if (m_prismChosen)
         Redraw();
+    emit zoomChanged(zoom);
 }
 
 void Form1::zoomIn()

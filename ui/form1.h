@@ -69,7 +69,14 @@ public:
     // The largest zoom at which the frame fits the window.
     double fitZoom() const { return FitZoom(size(), *this); }
 
+    // Does what a key of the shortcut table does (the web page's buttons do
+    // it too, for a screen without those keys).
+    void carryOut(WindowAction action);
+
 signals:
+    // The window's contents are now this many times their designed size.
+    void zoomChanged(double zoom);
+
     // A code was given for another sample: the program starts it as a new
     // run, in a window of its own, as at start-up.
     void anotherSampleChosen(std::uint32_t sample);
@@ -82,7 +89,6 @@ private:
     void createControls();
     QWidget *createControl(const ControlRow &row);
     void addShortcuts();
-    void carryOut(WindowAction action);
     void placeControl(const ControlRow &row, QWidget *control);
     QWidget *controlOf(const ControlRow &row);
     void placeControls();

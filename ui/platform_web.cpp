@@ -1,19 +1,32 @@
 // The browser's side of platform.h. The web page (web/page.js) passes the
 // typefaces it fetched as files under /fonts, and listens for the sample
-// code through the module's quorvaneSampleShown.
+// code through the module's quorvaneSampleShown and for the window's zoom
+// through quorvaneZoomShown. Its bar of buttons, for screens without the
+// window's keys, and the browser's zoom keys call the module's
+// quorvaneCarryOut.
 #include "platform.h"
 
 #include "form1.h"
+#include "shortcut_table.h"
 
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 #include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
+
+using quorvane::Form1;
+using quorvane::WindowAction;
 
 // Hands the page the code of the sample shown (UTF-8), if it listens.
 EM_JS(void, TellThePageTheSample, (const char *code), {
@@ -21,7 +34,73 @@ EM_JS(void, TellThePageTheSample, (const char *code), {
         Module.quorvaneSampleShown(UTF8ToString(code));
 });
 
+// Tells the page whether the window is fitted to it (and follows its size),
+// and the zoom that fits the window to it.
+EM_JS(void, TellThePageTheZoom, (bool fitted, double fitZoom), {
+    if (typeof Module.quorvaneZoomShown === 'function')
+        Module.quorvaneZoomShown(!!fitted, fitZoom);
+});
+
+// The window shown: the one that the page's buttons and keys act on.
+QPointer<Form1> shownWindow;
+
+// What the page asks of the window, by the names that the page gives it:
+// the bar's buttons, and the browser's zoom keys, which the page takes.
+constexpr std::pair<std::string_view, WindowAction> kPageActions[] = {
+    {"help", WindowAction::Help},
+    {"loupe", WindowAction::ToggleLoupe},
+    {"another-sample", WindowAction::AnotherSample},
+    {"fit", WindowAction::FitToScreen},
+    {"designed-size", WindowAction::DesignedSize},
+    {"zoom-in", WindowAction::ZoomIn},
+    {"zoom-out", WindowAction::ZoomOut},
+};
+
+// The window shown does what the key of this action does. A name that the
+// page does not give does nothing.
+void CarryOutForThePage(const std::string &asked)
+{
+    for (const auto &[name, action] : kPageActions) {
+        if (name == asked && shownWindow)
+            shownWindow->carryOut(action);
+    }
+}
+
+// Keeps a window fitted to the page while it is fitted (at the start, after
+// F11 or the page's button, or zoomed to just that size): when the
+// browser's window changes size, it is fitted again; zoomed otherwise, it
+// keeps its zoom. The page learns which it is after every change.
+class FitToThePage : public QObject {
+public:
+    explicit FitToThePage(Form1 &window) : QObject(&window), m_window(window), m_fitted(isAtFitZoom())
+    {
+        connect(&window, &Form1::zoomChanged, this, [this] {
+            m_fitted = isAtFitZoom();
+            tellThePage();
+        });
+        // The window already fills the resized screen (Form1 connected first).
+        connect(window.screen(), &QScreen::geometryChanged, this, [this] {
+            if (m_fitted)
+                m_window.setZoom(m_window.fitZoom());
+            tellThePage();
+        });
+        tellThePage();
+    }
+
+private:
+    bool isAtFitZoom() const { return m_window.zoom() == m_window.fitZoom(); }
+    void tellThePage() const { TellThePageTheZoom(m_fitted, m_window.fitZoom()); }
+
+    Form1 &m_window;
+    bool m_fitted;
+};
+
 } // namespace
+
+EMSCRIPTEN_BINDINGS(quorvane_page_actions)
+{
+    emscripten::function("quorvaneCarryOut", &CarryOutForThePage);
+}
 
 namespace quorvane {
 
@@ -55,16 +134,9 @@ double StartZoom(const Form1 &window)
 
 void WindowShown(Form1 &window)
 {
+    shownWindow = &window;
     TellThePageTheSample(window.sampleCode().toUtf8().constData());
-    // The window already fills the resized screen (Form1 connected first);
-    // a window still at the zoom fitted last is fitted to it again, one
-    // that the student zoomed otherwise keeps its zoom.
-    QObject::connect(window.screen(), &QScreen::geometryChanged, &window, [&window, fitted = window.zoom()]() mutable {
-        if (window.zoom() != fitted)
-            return;
-        fitted = window.fitZoom();
-        window.setZoom(fitted);
-    });
+    new FitToThePage(window);
 }
 
 } // namespace quorvane

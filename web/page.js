@@ -41,16 +41,6 @@
         return window.location.pathname + (search ? '?' + search : '');
     }
 
-    // Liberation Sans is what the window's texts are laid out for; the
-    // Devanagari and Chinese typefaces are large and fetched only for Hindi
-    // and Chinese.
-    const typefaces = ['fonts/LiberationSans-Regular.ttf', 'fonts/LiberationSans-Bold.ttf'];
-    const typefacesByLanguage = {
-        hi: ['fonts/Lohit-Devanagari.ttf'],
-        zh: ['fonts/wqy-microhei.ttc'],
-    };
-    typefaces.push(...(typefacesByLanguage[pageLanguage.split('_')[0]] || []));
-
     // The program's command line, as the desktop program would get it. The
     // value goes with its option in one argument, so that nothing in the
     // address can become an option of its own.
@@ -59,12 +49,82 @@
         commandLine.push('--sample=' + pageParameters.get('sample'));
     $('again-text').textContent = studentTexts.againNew;
 
+    // The bar of the window's keys as buttons, beside the window while the
+    // program runs, for a tablet or a Chromebook that has no such keys (no
+    // F-keys; Chrome keeps Ctrl+N for itself). Each button does what its key
+    // does in the window shown (platform_web.cpp carries it out), and the
+    // keyboard goes back to the window. The fit button is pressed while the
+    // window is fitted to the page: it then gives the designed size, as
+    // Ctrl+0 does; otherwise it fits the window to the page, as F11 does.
+    //
+    // The program's module, whether it runs, and the zoom that fits its
+    // window to the page, as the program last told it.
+    const bar = {program: null, running: false, fitZoom: 1};
+    for (const [id, [name, tooltip]] of Object.entries(studentTexts.barButtons)) {
+        $(id + '-text').textContent = name;
+        $(id).title = tooltip;
+    }
+    $('bar').setAttribute('aria-label', studentTexts.barName);
+
+    function carryOut(action) {
+        if (bar.running && bar.program)
+            bar.program.quorvaneCarryOut(action);
+    }
+    for (const button of $('bar').querySelectorAll('button')) {
+        button.addEventListener('click', () => {
+            carryOut(button.dataset.action);
+            canvas.focus();
+        });
+    }
+
+    // The browser's zoom keys zoom the window, and only the window, as on
+    // the desktop: Ctrl (Cmd on a Mac) with Plus or Equals, Minus, or 0 for
+    // the designed size. Taken before the program sees them: Qt for
+    // WebAssembly reads Ctrl+Shift+= (Ctrl+Plus on many keyboards) as no
+    // key of the window's, and the browser would zoom the page for it.
+    const zoomKeys = {'+': 'zoom-in', '=': 'zoom-in', '-': 'zoom-out', '_': 'zoom-out', '0': 'designed-size'};
+    window.addEventListener('keydown', event => {
+        const action = zoomKeys[event.key];
+        if (!bar.running || !action || !(event.ctrlKey || event.metaKey) || event.altKey)
+            return;
+        event.preventDefault();
+        event.stopPropagation();
+        carryOut(action);
+    }, true);
+
+    // On a phone held upright the window, fitted to its width, is too small
+    // to use: below 0.6 of its designed size (390 pixels across give 0.5);
+    // turned on its side, it shows larger. The notice says so until then.
+    const smallestUsableZoom = 0.6;
+    function showTurnNotice() {
+        $('turn-notice').hidden =
+            !(bar.running && bar.fitZoom < smallestUsableZoom && window.innerHeight > window.innerWidth);
+    }
+    window.addEventListener('resize', showTurnNotice);
+
+    // Called by the program (platform_web.cpp) whenever the window's zoom or
+    // the page's size changes: whether the window is fitted to the page, and
+    // the zoom that fits it.
+    function showZoom(fitted, fitZoom) {
+        bar.fitZoom = fitZoom;
+        $('bar-fit').setAttribute('aria-pressed', String(fitted));
+        $('bar-fit').dataset.action = fitted ? 'designed-size' : 'fit';
+        showTurnNotice();
+    }
+
+    function showBar(running) {
+        bar.running = running;
+        $('stage').hidden = !running;
+        showTurnNotice();
+    }
+
     function showOnly(partId) {
         for (const id of ['loading', 'problem', 'ended'])
             $(id).hidden = id !== partId;
         const running = partId === null;
         $('notice').hidden = running;
         canvas.hidden = !running;
+        showBar(running);
     }
 
     function showProblem(text) {
@@ -138,15 +198,18 @@
         return bytes;
     }
 
-    // The sizes of the files to load, as the build wrote them (a compressed
-    // transfer's length is not the file's); none where they cannot be read.
-    async function fileSizes() {
-        try {
-            const response = await fetch('sizes.json');
-            return response.ok ? await response.json() : {};
-        } catch (error) {
-            return {};
-        }
+    // What the build wrote of the files to load (sizes.json): the typefaces
+    // for this page's language (those every page loads, Liberation Sans, which
+    // the window's texts are laid out for, and its language's own), and the
+    // sizes of the files to load (a compressed transfer's length is not the
+    // file's).
+    async function filesToLoad() {
+        const response = await fetch('sizes.json');
+        if (!response.ok)
+            throw new Error(`sizes.json: ${response.status} ${response.statusText}`);
+        const {sizes, typefaces, typefacesByLanguage} = await response.json();
+        const family = pageLanguage.split('_')[0];
+        return {sizes, typefaces: [...typefaces, ...(typefacesByLanguage[family] || [])]};
     }
 
     function loadScript(file) {
@@ -169,8 +232,8 @@
             return;
         }
 
+        const {sizes, typefaces} = await filesToLoad();
         const files = ['quorvane.wasm', ...typefaces];
-        const sizes = await fileSizes();
         const total = files.every(file => sizes[file] > 0) ? files.reduce((sum, file) => sum + sizes[file], 0) : null;
         const progress = $('progress');
         const progressText = $('progress-text');
@@ -202,6 +265,7 @@
                 return {};
             },
             preRun: [module => {
+                bar.program = module;
                 module.qtContainerElements = [canvas];
                 module.qtFontDpi = 96;
                 module.FS.mkdir('/fonts');
@@ -214,6 +278,7 @@
             }],
             // Called by the program (platform_web.cpp) with each window's sample.
             quorvaneSampleShown: keepSampleInAddress,
+            quorvaneZoomShown: showZoom,
             print: text => console.log(text),
             // What the program writes to its error output (a refused code,
             // say) is kept, to be shown if it ends without a window.

@@ -20,7 +20,23 @@ const studentTexts = {
         'retype-start': qsTranslate('StudentPage', 'Measure this sample'),
         'address-notice-close': qsTranslate('StudentPage', 'Close'),
         'for-teachers': qsTranslate('StudentPage', 'For teachers'),
+        'turn-notice': qsTranslate('StudentPage', 'Turn the phone on its side: the window shows larger across.'),
     },
+    // The bar of the window's keys as buttons, by the button of index.html:
+    // its name, and its tooltip, which names the key.
+    barButtons: {
+        'bar-help': [qsTranslate('StudentPage', 'Help'),
+                     qsTranslate('StudentPage', 'Help, with the sample code (F1)')],
+        'bar-loupe': [qsTranslate('StudentPage', 'Loupe'),
+                      qsTranslate('StudentPage', 'Show or hide the reading loupe (F2)')],
+        'bar-another-sample': [qsTranslate('StudentPage', 'Another sample'),
+                               qsTranslate('StudentPage', 'Measure another sample: type the code your teacher ' +
+                                           'gave you (Ctrl+N)')],
+        'bar-fit': [qsTranslate('StudentPage', 'Fit to the page'),
+                    qsTranslate('StudentPage', 'Fit the window to the page (F11), or back to its designed size ' +
+                                '(Ctrl+0)')],
+    },
+    barName: qsTranslate('StudentPage', 'The window\'s keys as buttons'),
     title: qsTranslate('StudentPage', 'Quorvane: measure a glass prism\'s refractive index'),
     loadingShare: qsTranslate('StudentPage', 'Loading the program… %1 %'),
     starting: qsTranslate('StudentPage', 'Starting the program…'),

@@ -170,6 +170,20 @@ export async function waitFor(what, check, seconds = 20) {
     }
 }
 
+// The program's screen in the page: the canvas, once it shows, as the
+// program reads its size (whole pixels). The page's bar of buttons (and on
+// a phone held upright, its notice to turn it) takes the rest of the page,
+// at the bottom or at the right. Works in any engine's page.
+export async function screenOf(page) {
+    return waitFor('the program\'s screen in the page', () => page.evaluate(() => {
+        const canvas = document.getElementById('screen');
+        if (canvas.hidden)
+            return null;
+        const {left, top, width, height} = canvas.getBoundingClientRect();
+        return {x: Math.round(left), y: Math.round(top), width: Math.round(width), height: Math.round(height)};
+    }), 60);
+}
+
 // Which part of the page shows: 'window' (the program's canvas), or the
 // notice's 'loading', 'problem' or 'ended', with the problem's text.
 export function shownPart(page) {

@@ -32,7 +32,7 @@ import path from 'node:path';
 
 import {
     arrowOf, centreOf, columnsOf, controlColours, controlPlaces, darkPixels, fail, measureRed60, red60Key,
-    runProgram, samePixels, screenshot, shownPart, startBrowser, startSite, waitFor, waitForWindow,
+    runProgram, samePixels, screenOf, screenshot, shownPart, startBrowser, startSite, waitFor, waitForWindow,
 } from './browser_session.mjs';
 
 const [site, program, placesTool, shots = null] = process.argv.slice(2);
@@ -42,8 +42,6 @@ if (shots)
     mkdirSync(shots, {recursive: true});
 
 const viewport = {width: 1280, height: 1024};
-const places = controlPlaces(placesTool, viewport.width, viewport.height);
-const colours = controlColours(placesTool, viewport.width, viewport.height);
 
 const server = await startSite(site);
 const browser = await startBrowser();
@@ -69,6 +67,19 @@ async function closePage(page) {
     await page.context().close();
 }
 
+// The program's screen in a page of the test's size (what the page's bar of
+// buttons leaves of it), and the window's places fitted to it.
+const screen = await (async () => {
+    const page = await openPage(`${server.address}?lang=en`);
+    try {
+        return await screenOf(page);
+    } finally {
+        await closePage(page);
+    }
+})();
+const places = controlPlaces(placesTool, screen.width, screen.height);
+const colours = controlColours(placesTool, screen.width, screen.height);
+
 async function click(page, point) {
     await page.mouse.click(point.x, point.y);
     await page.waitForTimeout(300);
@@ -88,7 +99,7 @@ try {
     // the page (the designed size would leave the title elsewhere).
     const page = await openPage(key.link);
     const english = await waitForWindow(page, places);
-    if (controlPlaces(placesTool, viewport.width, viewport.height, 1).Label1.width >= places.Label1.width)
+    if (controlPlaces(placesTool, screen.width, screen.height, 1).Label1.width >= places.Label1.width)
         fail('the page fitted to 1280 × 1024 is no larger than the designed window: the test shows nothing');
     if (await page.title() !== "Quorvane: measure a glass prism's refractive index")
         fail(`the page's title is ${await page.title()}`);
@@ -100,13 +111,14 @@ try {
         fail(`the address after start is ${page.url()}`);
     ok('the address names the link\'s sample and nothing else');
 
-    const {columns, expected} = await measureRed60(page, placesTool, viewport, places, key, shots);
+    const {columns, expected} = await measureRed60(page, placesTool, screen, places, key, shots);
     ok(`RED mark at strip columns ${columns.join(' ')}, the key's minimum at ${expected.toFixed(2)}`);
 
     // A larger browser window: the frame is fitted to it, drawn anew.
     const larger = {width: 1600, height: 1100};
-    const largerPlaces = controlPlaces(placesTool, larger.width, larger.height);
     await page.setViewportSize(larger);
+    const largerScreen = await screenOf(page);
+    const largerPlaces = controlPlaces(placesTool, largerScreen.width, largerScreen.height);
     await waitFor('the title where the frame fitted to 1600 × 1100 puts it',
                   async () => darkPixels(await screenshot(page), largerPlaces.Label1) > 50);
     const resized = await screenshot(page, shots, 'resized');

@@ -16,7 +16,7 @@ import path from 'node:path';
 
 import {setPageSize, startEngine, startXvfb} from './engines.mjs';
 import {
-    controlPlaces, fail, measureRed60, red60Key, startSite, waitFor, waitForWindow,
+    controlPlaces, fail, measureRed60, red60Key, screenOf, startSite, waitFor, waitForWindow,
 } from './browser_session.mjs';
 
 const [site, program, placesTool, engine, shotsRoot = null] = process.argv.slice(2);
@@ -27,8 +27,6 @@ if (shots)
     mkdirSync(shots, {recursive: true});
 
 const size = {width: 1280, height: 1024};
-const places = controlPlaces(placesTool, size.width, size.height);
-const designed = controlPlaces(placesTool, size.width, size.height, 1);
 
 let checks = 0;
 function ok(what) {
@@ -55,8 +53,12 @@ try {
         fail('this engine offers no WebGL here');
     ok(`WebGL: ${webGL}`);
 
-    // The window fitted to the page: its title where the fitted layout puts
-    // it, which the designed size does not.
+    // The window fitted to the page (to what the page's bar of buttons
+    // leaves of it): its title where the fitted layout puts it, which the
+    // designed size does not.
+    const screen = await screenOf(page);
+    const places = controlPlaces(placesTool, screen.width, screen.height);
+    const designed = controlPlaces(placesTool, screen.width, screen.height, 1);
     if (places.Label1.width <= designed.Label1.width)
         fail('the fitted layout is the designed one at this page size: the test shows nothing');
     await waitForWindow(page, places);
@@ -68,7 +70,7 @@ try {
     });
     ok(`the address keeps the sample: ${search}`);
 
-    const {columns, expected} = await measureRed60(page, placesTool, size, places, key, shots);
+    const {columns, expected} = await measureRed60(page, placesTool, screen, places, key, shots);
     ok(`RED mark at strip columns ${columns.join(' ')}, the key's minimum at ${expected.toFixed(2)}`);
     await page.close();
 } finally {

@@ -580,6 +580,46 @@
         <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
         <translation>Die Adresse enthält „%1“, das diese Seite nicht kennt; es wurde weggelassen. Die Seite liest sample (einen Probencode) und lang (eine Sprache).</translation>
     </message>
+    <message>
+        <source>Turn the phone on its side: the window shows larger across.</source>
+        <translation>Drehe das Handy quer: Dann wird das Fenster größer angezeigt.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help, with the sample code (F1)</source>
+        <translation>Hilfe, mit dem Probencode (F1)</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>Show or hide the reading loupe (F2)</source>
+        <translation>Ableselupe zeigen oder verbergen (F2)</translation>
+    </message>
+    <message>
+        <source>Another sample</source>
+        <translation>Andere Probe</translation>
+    </message>
+    <message>
+        <source>Measure another sample: type the code your teacher gave you (Ctrl+N)</source>
+        <translation>Eine andere Probe messen: den Code eingeben, den dir deine Lehrkraft gegeben hat (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Fit to the page</source>
+        <translation>An Seite anpassen</translation>
+    </message>
+    <message>
+        <source>Fit the window to the page (F11), or back to its designed size (Ctrl+0)</source>
+        <translation>Das Fenster an die Seite anpassen (F11) oder zurück zur Originalgröße (Strg+0)</translation>
+    </message>
+    <message>
+        <source>The window&apos;s keys as buttons</source>
+        <translation>Die Tasten des Fensters als Schaltflächen</translation>
+    </message>
 </context>
 <context>
     <name>TeacherCommand</name>

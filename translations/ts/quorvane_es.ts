@@ -580,6 +580,46 @@
         <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
         <translation>La dirección contiene «%1», que esta página no conoce, y se ha omitido. La página lee sample (un código de muestra) y lang (un idioma).</translation>
     </message>
+    <message>
+        <source>Turn the phone on its side: the window shows larger across.</source>
+        <translation>Gira el móvil en horizontal: la ventana se verá más grande.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Help, with the sample code (F1)</source>
+        <translation>Ayuda, con el código de muestra (F1)</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>Show or hide the reading loupe (F2)</source>
+        <translation>Mostrar u ocultar la lupa de lectura (F2)</translation>
+    </message>
+    <message>
+        <source>Another sample</source>
+        <translation>Otra muestra</translation>
+    </message>
+    <message>
+        <source>Measure another sample: type the code your teacher gave you (Ctrl+N)</source>
+        <translation>Medir otra muestra: escribe el código que te dio tu profesor (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Fit to the page</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>Fit the window to the page (F11), or back to its designed size (Ctrl+0)</source>
+        <translation>Ajustar la ventana a la página (F11) o volver al tamaño original (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>The window&apos;s keys as buttons</source>
+        <translation>Las teclas de la ventana como botones</translation>
+    </message>
 </context>
 <context>
     <name>TeacherCommand</name>

@@ -580,6 +580,46 @@
         <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
         <translation>L’adresse contient «&#xa0;%1&#xa0;», que cette page ne connaît pas&#xa0;; cela a été ignoré. La page lit sample (un code d’échantillon) et lang (une langue).</translation>
     </message>
+    <message>
+        <source>Turn the phone on its side: the window shows larger across.</source>
+        <translation>Tournez le téléphone à l’horizontale&#xa0;: la fenêtre s’affichera plus grande.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help, with the sample code (F1)</source>
+        <translation>Aide, avec le code d’échantillon (F1)</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>Show or hide the reading loupe (F2)</source>
+        <translation>Afficher ou masquer la loupe de lecture (F2)</translation>
+    </message>
+    <message>
+        <source>Another sample</source>
+        <translation>Autre échantillon</translation>
+    </message>
+    <message>
+        <source>Measure another sample: type the code your teacher gave you (Ctrl+N)</source>
+        <translation>Mesurer un autre échantillon&#xa0;: tapez le code donné par votre professeur (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Fit to the page</source>
+        <translation>Adapter à la page</translation>
+    </message>
+    <message>
+        <source>Fit the window to the page (F11), or back to its designed size (Ctrl+0)</source>
+        <translation>Adapter la fenêtre à la page (F11), ou revenir à la taille d’origine (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>The window&apos;s keys as buttons</source>
+        <translation>Les touches de la fenêtre sous forme de boutons</translation>
+    </message>
 </context>
 <context>
     <name>TeacherCommand</name>

@@ -580,6 +580,46 @@
         <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
         <translation>पते में “%1” है, जिसे यह पेज नहीं जानता, इसलिए उसे छोड़ दिया गया। पेज sample (नमूना कोड) और lang (भाषा) पढ़ता है।</translation>
     </message>
+    <message>
+        <source>Turn the phone on its side: the window shows larger across.</source>
+        <translation>फ़ोन को आड़ा घुमाएँ: विंडो बड़ी दिखेगी।</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Help, with the sample code (F1)</source>
+        <translation>सहायता, नमूना कोड के साथ (F1)</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>आवर्धक लेंस</translation>
+    </message>
+    <message>
+        <source>Show or hide the reading loupe (F2)</source>
+        <translation>आवर्धक लेंस दिखाएँ या छिपाएँ (F2)</translation>
+    </message>
+    <message>
+        <source>Another sample</source>
+        <translation>दूसरा नमूना</translation>
+    </message>
+    <message>
+        <source>Measure another sample: type the code your teacher gave you (Ctrl+N)</source>
+        <translation>दूसरा नमूना मापें: शिक्षक का दिया हुआ कोड टाइप करें (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Fit to the page</source>
+        <translation>पेज में फ़िट करें</translation>
+    </message>
+    <message>
+        <source>Fit the window to the page (F11), or back to its designed size (Ctrl+0)</source>
+        <translation>विंडो को पेज में फ़िट करें (F11), या मूल आकार पर लौटें (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>The window&apos;s keys as buttons</source>
+        <translation>विंडो की कुंजियाँ बटन के रूप में</translation>
+    </message>
 </context>
 <context>
     <name>TeacherCommand</name>

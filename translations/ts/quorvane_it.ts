@@ -580,6 +580,46 @@
         <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
         <translation>L’indirizzo contiene “%1”, che questa pagina non conosce, ed è stato tralasciato. La pagina legge sample (un codice campione) e lang (una lingua).</translation>
     </message>
+    <message>
+        <source>Turn the phone on its side: the window shows larger across.</source>
+        <translation>Ruota il telefono in orizzontale: la finestra si vedrà più grande.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Help, with the sample code (F1)</source>
+        <translation>Guida, con il codice campione (F1)</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Show or hide the reading loupe (F2)</source>
+        <translation>Mostra o nascondi la lente di lettura (F2)</translation>
+    </message>
+    <message>
+        <source>Another sample</source>
+        <translation>Altro campione</translation>
+    </message>
+    <message>
+        <source>Measure another sample: type the code your teacher gave you (Ctrl+N)</source>
+        <translation>Misura un altro campione: digita il codice che ti ha dato l’insegnante (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Fit to the page</source>
+        <translation>Adatta alla pagina</translation>
+    </message>
+    <message>
+        <source>Fit the window to the page (F11), or back to its designed size (Ctrl+0)</source>
+        <translation>Adatta la finestra alla pagina (F11) o torna alle dimensioni originali (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>The window&apos;s keys as buttons</source>
+        <translation>I tasti della finestra come pulsanti</translation>
+    </message>
 </context>
 <context>
     <name>TeacherCommand</name>

@@ -580,6 +580,46 @@
         <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
         <translation>Adres zawiera „%1”, czego ta strona nie zna, więc zostało to pominięte. Strona odczytuje sample (kod próbki) i lang (język).</translation>
     </message>
+    <message>
+        <source>Turn the phone on its side: the window shows larger across.</source>
+        <translation>Obróć telefon poziomo: okno będzie większe.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Help, with the sample code (F1)</source>
+        <translation>Pomoc z kodem próbki (F1)</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>Show or hide the reading loupe (F2)</source>
+        <translation>Pokaż lub ukryj lupę do odczytu (F2)</translation>
+    </message>
+    <message>
+        <source>Another sample</source>
+        <translation>Inna próbka</translation>
+    </message>
+    <message>
+        <source>Measure another sample: type the code your teacher gave you (Ctrl+N)</source>
+        <translation>Pomiar innej próbki: wpisz kod od nauczyciela (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Fit to the page</source>
+        <translation>Dopasuj do strony</translation>
+    </message>
+    <message>
+        <source>Fit the window to the page (F11), or back to its designed size (Ctrl+0)</source>
+        <translation>Dopasuj okno do strony (F11) lub wróć do rozmiaru wyjściowego (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>The window&apos;s keys as buttons</source>
+        <translation>Klawisze okna jako przyciski</translation>
+    </message>
 </context>
 <context>
     <name>TeacherCommand</name>

@@ -580,6 +580,46 @@
         <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
         <translation>O endereço contém “%1”, que esta página não conhece, e isso foi ignorado. A página lê sample (um código de amostra) e lang (um idioma).</translation>
     </message>
+    <message>
+        <source>Turn the phone on its side: the window shows larger across.</source>
+        <translation>Gire o celular para a horizontal: a janela aparece maior.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Help, with the sample code (F1)</source>
+        <translation>Ajuda, com o código de amostra (F1)</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>Lupa</translation>
+    </message>
+    <message>
+        <source>Show or hide the reading loupe (F2)</source>
+        <translation>Mostrar ou ocultar a lupa de leitura (F2)</translation>
+    </message>
+    <message>
+        <source>Another sample</source>
+        <translation>Outra amostra</translation>
+    </message>
+    <message>
+        <source>Measure another sample: type the code your teacher gave you (Ctrl+N)</source>
+        <translation>Medir outra amostra: digite o código que o seu professor deu a você (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Fit to the page</source>
+        <translation>Ajustar à página</translation>
+    </message>
+    <message>
+        <source>Fit the window to the page (F11), or back to its designed size (Ctrl+0)</source>
+        <translation>Ajustar a janela à página (F11) ou voltar ao tamanho original (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>The window&apos;s keys as buttons</source>
+        <translation>As teclas da janela como botões</translation>
+    </message>
 </context>
 <context>
     <name>TeacherCommand</name>

@@ -580,6 +580,46 @@
         <source>The address names “%1”, which this page does not know, and it was left out. The page reads sample (a sample code) and lang (a language).</source>
         <translation>地址中含有此页面不认识的“%1”，已将其略去。此页面只读取 sample（样品编号）和 lang（语言）。</translation>
     </message>
+    <message>
+        <source>Turn the phone on its side: the window shows larger across.</source>
+        <translation>请将手机横过来：窗口会显示得更大。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Help, with the sample code (F1)</source>
+        <translation>帮助，含样品编号（F1）</translation>
+    </message>
+    <message>
+        <source>Loupe</source>
+        <translation>放大镜</translation>
+    </message>
+    <message>
+        <source>Show or hide the reading loupe (F2)</source>
+        <translation>显示或隐藏读数放大镜（F2）</translation>
+    </message>
+    <message>
+        <source>Another sample</source>
+        <translation>另一个样品</translation>
+    </message>
+    <message>
+        <source>Measure another sample: type the code your teacher gave you (Ctrl+N)</source>
+        <translation>测量另一个样品：输入老师给你的编号（Ctrl+N）</translation>
+    </message>
+    <message>
+        <source>Fit to the page</source>
+        <translation>适合页面</translation>
+    </message>
+    <message>
+        <source>Fit the window to the page (F11), or back to its designed size (Ctrl+0)</source>
+        <translation>使窗口适合页面（F11），或恢复原始大小（Ctrl+0）</translation>
+    </message>
+    <message>
+        <source>The window&apos;s keys as buttons</source>
+        <translation>窗口快捷键按钮</translation>
+    </message>
 </context>
 <context>
     <name>TeacherCommand</name>
