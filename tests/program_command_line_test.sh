@@ -166,6 +166,10 @@ run folder --answer-key --passphrase-file "$work" "$first"
 expect folder 2 0 1
 grep -qF "quorvane: $work is a folder: give the file whose first line is your passphrase" "$work/folder.err" ||
     fail "a folder as the passphrase's file: $(cat "$work/folder.err")"
+LANG=de_DE.UTF-8 LANGUAGE=de run folder-de --answer-key --passphrase-file "$work" "$first"
+expect folder-de 2 0 1
+grep -qF "quorvane: $work ist ein Ordner: die Datei angeben" "$work/folder-de.err" ||
+    fail "a folder as the passphrase's file, in German: $(cat "$work/folder-de.err")"
 run device --answer-key --passphrase-file /dev/zero "$first"
 expect device 2 0 1
 grep -qF "/dev/zero is a device or another special file, not a file" "$work/device.err" ||

@@ -651,6 +651,22 @@
         <source>cannot write the output</source>
         <translation>kann die Ausgabe nicht schreiben</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 ist ein Ordner: die Datei angeben, deren erste Zeile die Passphrase ist</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 ist ein Gerät oder eine andere Spezialdatei, keine gewöhnliche Datei: die Datei angeben, deren erste Zeile die Passphrase ist</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>die Passphrase ist länger als %1 Byte</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>die erste Zeile von %1 ist länger als %2 Byte: das ist keine Passphrase</translation>
+    </message>
 </context>
 <context>
     <name>TeacherPage</name>
@@ -809,22 +825,6 @@
     <message>
         <source>The class could not be made: %1</source>
         <translation>Die Klasse konnte nicht erstellt werden: %1</translation>
-    </message>
-    <message>
-        <source>%1 is a folder: give the file whose first line is your passphrase</source>
-        <translation>%1 ist ein Ordner: die Datei angeben, deren erste Zeile die Passphrase ist</translation>
-    </message>
-    <message>
-        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
-        <translation>%1 ist ein Gerät oder eine andere Spezialdatei, keine gewöhnliche Datei: die Datei angeben, deren erste Zeile die Passphrase ist</translation>
-    </message>
-    <message>
-        <source>the passphrase is longer than %1 bytes</source>
-        <translation>die Passphrase ist länger als %1 Byte</translation>
-    </message>
-    <message>
-        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
-        <translation>die erste Zeile von %1 ist länger als %2 Byte: das ist keine Passphrase</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,22 @@
         <source>cannot write the output</source>
         <translation>no se puede escribir la salida</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 es una carpeta: indica el archivo cuya primera línea es tu frase de contraseña</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 es un dispositivo u otro archivo especial, no un archivo normal: indica el archivo cuya primera línea es tu frase de contraseña</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>la frase de contraseña tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>la primera línea de %1 tiene más de %2 bytes: no es una frase de contraseña</translation>
+    </message>
 </context>
 <context>
     <name>TeacherPage</name>
@@ -809,22 +825,6 @@
     <message>
         <source>The class could not be made: %1</source>
         <translation>No se ha podido generar la clase: %1</translation>
-    </message>
-    <message>
-        <source>%1 is a folder: give the file whose first line is your passphrase</source>
-        <translation>%1 es una carpeta: indica el archivo cuya primera línea es tu frase de contraseña</translation>
-    </message>
-    <message>
-        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
-        <translation>%1 es un dispositivo u otro archivo especial, no un archivo normal: indica el archivo cuya primera línea es tu frase de contraseña</translation>
-    </message>
-    <message>
-        <source>the passphrase is longer than %1 bytes</source>
-        <translation>la frase de contraseña tiene más de %1 bytes</translation>
-    </message>
-    <message>
-        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
-        <translation>la primera línea de %1 tiene más de %2 bytes: no es una frase de contraseña</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,22 @@
         <source>cannot write the output</source>
         <translation>impossible d’écrire la sortie</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 est un dossier&#xa0;: donnez le fichier dont la première ligne est votre phrase secrète</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 est un périphérique ou un autre fichier spécial, pas un fichier ordinaire&#xa0;: donnez le fichier dont la première ligne est votre phrase secrète</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>la phrase secrète dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>la première ligne de %1 dépasse %2 octets&#xa0;: ce n’est pas une phrase secrète</translation>
+    </message>
 </context>
 <context>
     <name>TeacherPage</name>
@@ -809,22 +825,6 @@
     <message>
         <source>The class could not be made: %1</source>
         <translation>La classe n’a pas pu être créée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>%1 is a folder: give the file whose first line is your passphrase</source>
-        <translation>%1 est un dossier&#xa0;: donnez le fichier dont la première ligne est votre phrase secrète</translation>
-    </message>
-    <message>
-        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
-        <translation>%1 est un périphérique ou un autre fichier spécial, pas un fichier ordinaire&#xa0;: donnez le fichier dont la première ligne est votre phrase secrète</translation>
-    </message>
-    <message>
-        <source>the passphrase is longer than %1 bytes</source>
-        <translation>la phrase secrète dépasse %1 octets</translation>
-    </message>
-    <message>
-        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
-        <translation>la première ligne de %1 dépasse %2 octets&#xa0;: ce n’est pas une phrase secrète</translation>
     </message>
 </context>
 <context>

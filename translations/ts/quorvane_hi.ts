@@ -651,6 +651,22 @@
         <source>cannot write the output</source>
         <translation>आउटपुट नहीं लिखा जा सका</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 एक फ़ोल्डर है: वह फ़ाइल दें जिसकी पहली पंक्ति आपका पासफ़्रेज़ है</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 एक डिवाइस या कोई अन्य विशेष फ़ाइल है, सामान्य फ़ाइल नहीं: वह फ़ाइल दें जिसकी पहली पंक्ति आपका पासफ़्रेज़ है</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>पासफ़्रेज़ %1 बाइट से लंबा है</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>%1 की पहली पंक्ति %2 बाइट से लंबी है: यह पासफ़्रेज़ नहीं है</translation>
+    </message>
 </context>
 <context>
     <name>TeacherPage</name>
@@ -809,22 +825,6 @@
     <message>
         <source>The class could not be made: %1</source>
         <translation>कक्षा नहीं बनाई जा सकी: %1</translation>
-    </message>
-    <message>
-        <source>%1 is a folder: give the file whose first line is your passphrase</source>
-        <translation>%1 एक फ़ोल्डर है: वह फ़ाइल दें जिसकी पहली पंक्ति आपका पासफ़्रेज़ है</translation>
-    </message>
-    <message>
-        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
-        <translation>%1 एक डिवाइस या कोई अन्य विशेष फ़ाइल है, सामान्य फ़ाइल नहीं: वह फ़ाइल दें जिसकी पहली पंक्ति आपका पासफ़्रेज़ है</translation>
-    </message>
-    <message>
-        <source>the passphrase is longer than %1 bytes</source>
-        <translation>पासफ़्रेज़ %1 बाइट से लंबा है</translation>
-    </message>
-    <message>
-        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
-        <translation>%1 की पहली पंक्ति %2 बाइट से लंबी है: यह पासफ़्रेज़ नहीं है</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,22 @@
         <source>cannot write the output</source>
         <translation>impossibile scrivere l’output</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 è una cartella: indica il file la cui prima riga è la tua passphrase</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 è un dispositivo o un altro file speciale, non un file normale: indica il file la cui prima riga è la tua passphrase</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>la passphrase supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>la prima riga di %1 supera i %2 byte: non è una passphrase</translation>
+    </message>
 </context>
 <context>
     <name>TeacherPage</name>
@@ -809,22 +825,6 @@
     <message>
         <source>The class could not be made: %1</source>
         <translation>Impossibile creare la classe: %1</translation>
-    </message>
-    <message>
-        <source>%1 is a folder: give the file whose first line is your passphrase</source>
-        <translation>%1 è una cartella: indica il file la cui prima riga è la tua passphrase</translation>
-    </message>
-    <message>
-        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
-        <translation>%1 è un dispositivo o un altro file speciale, non un file normale: indica il file la cui prima riga è la tua passphrase</translation>
-    </message>
-    <message>
-        <source>the passphrase is longer than %1 bytes</source>
-        <translation>la passphrase supera i %1 byte</translation>
-    </message>
-    <message>
-        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
-        <translation>la prima riga di %1 supera i %2 byte: non è una passphrase</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,22 @@
         <source>cannot write the output</source>
         <translation>nie można zapisać wyniku</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 jest folderem: podaj plik, którego pierwszy wiersz to twoje hasło</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 jest urządzeniem lub innym plikiem specjalnym, a nie zwykłym plikiem: podaj plik, którego pierwszy wiersz to twoje hasło</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>hasło przekracza limit %1 bajtów</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>pierwszy wiersz %1 przekracza limit %2 bajtów: to nie jest hasło</translation>
+    </message>
 </context>
 <context>
     <name>TeacherPage</name>
@@ -809,22 +825,6 @@
     <message>
         <source>The class could not be made: %1</source>
         <translation>Nie udało się utworzyć klasy: %1</translation>
-    </message>
-    <message>
-        <source>%1 is a folder: give the file whose first line is your passphrase</source>
-        <translation>%1 jest folderem: podaj plik, którego pierwszy wiersz to twoje hasło</translation>
-    </message>
-    <message>
-        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
-        <translation>%1 jest urządzeniem lub innym plikiem specjalnym, a nie zwykłym plikiem: podaj plik, którego pierwszy wiersz to twoje hasło</translation>
-    </message>
-    <message>
-        <source>the passphrase is longer than %1 bytes</source>
-        <translation>hasło przekracza limit %1 bajtów</translation>
-    </message>
-    <message>
-        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
-        <translation>pierwszy wiersz %1 przekracza limit %2 bajtów: to nie jest hasło</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,22 @@
         <source>cannot write the output</source>
         <translation>não é possível gravar a saída</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 é uma pasta: informe o arquivo cuja primeira linha é a sua frase secreta</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 é um dispositivo ou outro arquivo especial, não um arquivo comum: informe o arquivo cuja primeira linha é a sua frase secreta</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>a frase secreta tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>a primeira linha de %1 tem mais de %2 bytes: não é uma frase secreta</translation>
+    </message>
 </context>
 <context>
     <name>TeacherPage</name>
@@ -809,22 +825,6 @@
     <message>
         <source>The class could not be made: %1</source>
         <translation>Não foi possível gerar a turma: %1</translation>
-    </message>
-    <message>
-        <source>%1 is a folder: give the file whose first line is your passphrase</source>
-        <translation>%1 é uma pasta: informe o arquivo cuja primeira linha é a sua frase secreta</translation>
-    </message>
-    <message>
-        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
-        <translation>%1 é um dispositivo ou outro arquivo especial, não um arquivo comum: informe o arquivo cuja primeira linha é a sua frase secreta</translation>
-    </message>
-    <message>
-        <source>the passphrase is longer than %1 bytes</source>
-        <translation>a frase secreta tem mais de %1 bytes</translation>
-    </message>
-    <message>
-        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
-        <translation>a primeira linha de %1 tem mais de %2 bytes: não é uma frase secreta</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,22 @@
         <source>cannot write the output</source>
         <translation>无法写入输出</translation>
     </message>
+    <message>
+        <source>%1 is a folder: give the file whose first line is your passphrase</source>
+        <translation>%1 是一个文件夹：请给出第一行是你的口令的文件</translation>
+    </message>
+    <message>
+        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
+        <translation>%1 是设备或其他特殊文件，不是普通文件：请给出第一行是你的口令的文件</translation>
+    </message>
+    <message>
+        <source>the passphrase is longer than %1 bytes</source>
+        <translation>口令超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
+        <translation>%1 的第一行超过 %2 字节：这不是口令</translation>
+    </message>
 </context>
 <context>
     <name>TeacherPage</name>
@@ -809,22 +825,6 @@
     <message>
         <source>The class could not be made: %1</source>
         <translation>无法生成班级：%1</translation>
-    </message>
-    <message>
-        <source>%1 is a folder: give the file whose first line is your passphrase</source>
-        <translation>%1 是一个文件夹：请给出第一行是你的口令的文件</translation>
-    </message>
-    <message>
-        <source>%1 is a device or another special file, not a file: give the file whose first line is your passphrase</source>
-        <translation>%1 是设备或其他特殊文件，不是普通文件：请给出第一行是你的口令的文件</translation>
-    </message>
-    <message>
-        <source>the passphrase is longer than %1 bytes</source>
-        <translation>口令超过 %1 字节</translation>
-    </message>
-    <message>
-        <source>the first line of %1 is longer than %2 bytes: it is not a passphrase</source>
-        <translation>%1 的第一行超过 %2 字节：这不是口令</translation>
     </message>
 </context>
 <context>
