@@ -34,6 +34,10 @@ installed_version() {
 # concurrency, tests, XML), and the widgets and features it never shows,
 # which would otherwise come along with the styles and QWidget (Qt 6.4
 # cannot leave out QToolBar, and so QMainWindow, nor QFileSystemModel).
+# Also off: the built-in copy of the MIME database (0.3 MB packed, linked
+# although the window never asks for a MIME type) and the Markdown reader,
+# which no text of the window needs. (Qt 6.4 cannot be configured without
+# regular expressions: it requires PCRE2 even then.)
 QT_WASM_OPTIONS=(
     -DCMAKE_BUILD_TYPE=MinSizeRel -DQT_HOST_PATH=/usr -DBUILD_SHARED_LIBS=OFF
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
@@ -45,7 +49,8 @@ for feature in style_stylesheet graphicsview graphicseffect filedialog mdiarea c
     datetimeedit dockwidget tableview treeview columnview listwidget treewidget tablewidget \
     gestures scroller textodfwriter textmarkdownwriter undocommand undostack undogroup undoview wizard \
     fontdialog colordialog progressdialog errormessage splashscreen lcdnumber dial fontcombobox \
-    keysequenceedit commandlinkbutton toolbox tabwidget tabbar statusbar; do
+    keysequenceedit commandlinkbutton toolbox tabwidget tabbar statusbar \
+    mimetype_database textmarkdownreader; do
     QT_WASM_OPTIONS+=("-DFEATURE_$feature=OFF")
 done
 
