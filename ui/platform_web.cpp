@@ -97,6 +97,14 @@ private:
 
 } // namespace
 
+// QApplication registers the style's images at start-up, which the browser
+// build leaves out of the program (ui/CMakeLists.txt says why): there is
+// nothing to register.
+int qInitResources_qstyle()
+{
+    return 1;
+}
+
 EMSCRIPTEN_BINDINGS(quorvane_page_actions)
 {
     emscripten::function("quorvaneCarryOut", &CarryOutForThePage);
