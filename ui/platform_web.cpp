@@ -112,18 +112,21 @@ EMSCRIPTEN_BINDINGS(quorvane_page_actions)
 
 namespace quorvane {
 
-// Liberation Sans, which the texts are laid out for, and the Devanagari or
-// Chinese typeface where the page shows Hindi or Chinese. Those stand in for
-// Liberation Sans wherever it lacks a character, as the desktop's font
-// configuration does.
+// Liberation Sans, which the texts are laid out for, as the page's copy of
+// it, Quorvane Sans (its characters for the window's languages, under a name
+// of its own as its licence asks), and the Devanagari or Chinese typeface
+// where the page shows Hindi or Chinese. They stand in for Liberation Sans,
+// Quorvane Sans first and the others wherever it lacks a character, as the
+// desktop's font configuration does.
 void PrepareTypefaces()
 {
+    const QString latinFamily = QStringLiteral("Quorvane Sans");
     const QDir folder(QStringLiteral("/fonts"));
-    QStringList standIns;
+    QStringList standIns{latinFamily};
     for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
         const int id = QFontDatabase::addApplicationFont(folder.filePath(file));
         for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
-            if (family != QLatin1StringView("Liberation Sans") && !standIns.contains(family))
+            if (!standIns.contains(family))
                 standIns << family;
         }
     }

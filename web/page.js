@@ -199,10 +199,10 @@
     }
 
     // What the build wrote of the files to load (sizes.json): the typefaces
-    // for this page's language (those every page loads, Liberation Sans, which
-    // the window's texts are laid out for, and its language's own), and the
-    // sizes of the files to load (a compressed transfer's length is not the
-    // file's).
+    // for this page's language (those every page loads, the site's cut of
+    // Liberation Sans, which the window's texts are laid out for, and its
+    // language's own), and the sizes of the files to load (a compressed
+    // transfer's length is not the file's).
     async function filesToLoad() {
         const response = await fetch('sizes.json');
         if (!response.ok)
