@@ -370,16 +370,20 @@ void PictureBox::Visible(bool visible)
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     // Only the exposed parts, copied from the retained image at its device
-    // pixels.
+    // pixels, each under a clip of its own rectangle: under the exposed
+    // region's many rectangles, the raster engine would blend the image
+    // span by span instead of copying it (five times as long in a browser).
     QPainter painter(this);
     if (m_image.isNull()) {
         painter.fillRect(event->rect(), m_background);
         return;
     }
     const qreal ratio = m_image.devicePixelRatio();
-    for (const QRect &exposed : event->region())
+    for (const QRect &exposed : event->region()) {
+        painter.setClipRect(exposed);
         painter.drawImage(QRectF(exposed), m_image,
                           QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent *)
