@@ -186,7 +186,7 @@ void PictureBox::Print(float x, float y, std::string_view text, Colour colour)
     stroke.pen = QPen(ToQColor(colour));
     // Centred on the point, but moved inward where it would cross the
     // picture's edge (the loupe's numbers at its ends), so it shows whole.
-    QRectF box = QFontMetrics(*stroke.font, &m_image).boundingRect(stroke.text);
+    QRectF box = textBox(stroke.text, *stroke.font);
     box.moveCenter(m_map.toPixels(x, y));
     const QRectF area(QPointF(0, 0), QSizeF(m_image.size()) / m_image.devicePixelRatio());
     if (box.left() < area.left())
@@ -248,6 +248,21 @@ void PictureBox::Refresh()
     }
     painter.end();
     update(area);
+}
+
+QRectF PictureBox::textBox(const QString &text, const QFont &font)
+{
+    if (font != m_textFont || m_textBoxes.size() > 1000) {
+        m_textFont = font;
+        m_textBoxes.clear();
+    }
+    auto box = m_textBoxes.constFind(text);
+    if (box == m_textBoxes.cend()) {
+        QRectF measured = QFontMetrics(font, &m_image).boundingRect(text);
+        measured.moveCenter(QPointF(0, 0));
+        box = m_textBoxes.insert(text, measured);
+    }
+    return *box;
 }
 
 void PictureBox::beginStroke()
@@ -411,6 +426,8 @@ void PictureBox::fitImage()
     }
     m_image = fitted;
     m_map = m_map.resized(size());
+    // Texts are measured on the image.
+    m_textBoxes.clear();
 }
 
 } // namespace quorvane

@@ -23,6 +23,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -127,6 +128,8 @@ private:
     // Makes the image match the widget's size and pixel ratio, keeping what
     // was drawn, stretched to the new size.
     void fitImage();
+    // The box a text takes in this font, centred on the origin.
+    QRectF textBox(const QString &text, const QFont &font);
 
     QColor m_background;
     QImage m_image;
@@ -140,6 +143,11 @@ private:
     std::optional<QPen> m_pen; // the last pen made
     double m_zoom = 1;
     std::optional<QSizeF> m_designedSize; // in layout units, once placed
+    // The boxes of the texts printed in m_textFont (the scale's numbers come
+    // again at every step, and laying a text out is the slowest part of a
+    // drawing).
+    QFont m_textFont;
+    QHash<QString, QRectF> m_textBoxes;
 };
 
 } // namespace quorvane
