@@ -92,9 +92,9 @@ web = json.loads((folder / "web.json").read_text())
 desktop_step = one["ScrollStep/designed"]
 rows += [
     ("Browser: site's transfer size, gzip -9 (English page)", f"{web['transfer_bytes'] / 1e6:.2f} MB",
-     f"{web['unpacked_bytes'] / 1e6:.2f} MB unpacked", "", "≤ 4 MB"),
+     f"{web['unpacked_bytes'] / 1e6:.2f} MB unpacked", "", "≤ 3 MB"),
     (f"Browser: navigation to first frame ({len(web['first_frame_ms'])} loads)",
-     f"{web['first_frame_median_ms']:.0f} ms", "3 s", f"{web['first_frame_median_ms'] / 3000:.2f}", "≤ 1"),
+     f"{web['first_frame_median_ms']:.0f} ms", "1.5 s", f"{web['first_frame_median_ms'] / 1500:.2f}", "≤ 1"),
     ("Browser: the program, quorvane.wasm, gzip -9", f"{web['wasm_gzip_bytes'] / 1e6:.2f} MB",
      f"{web['wasm_bytes'] / 1e6:.2f} MB unpacked", "", ""),
     ("Browser: scroll step to repaint, designed size", us(web["scroll_step_median_us"]), "one 60 Hz frame",
