@@ -15,6 +15,8 @@ namespace quorvane {
 // is gathered: small enough to follow a slanted ray closely, large enough to
 // keep the area a few hundred rectangles.
 constexpr int kTile = 16;
+// The rows of squares gathered into one rectangle of the screen's update.
+constexpr int kBandRows = 4;
 
 // The picture cut into squares of kTile pixels, each marked once a change
 // may reach it.
@@ -64,6 +66,27 @@ public:
         }
         QRegion area;
         area.setRects(rects.data(), static_cast<int>(rects.size()));
+        return area;
+    }
+
+    // The marked squares gathered into bands of kBandRows rows: in each
+    // band, the rectangle from the first to the last marked square across
+    // and down. It holds a little more than the squares, in a few
+    // rectangles rather than the hundreds that a slanted ray makes, each of
+    // which the screen's update would handle and send apart.
+    QRegion bands() const
+    {
+        QRegion area;
+        for (int top = 0; top < m_down; top += kBandRows) {
+            QRect band;
+            for (int y = top; y < std::min(top + kBandRows, m_down); ++y) {
+                for (int x = 0; x < m_across; ++x) {
+                    if (at(x, y))
+                        band |= QRect(x * kTile, y * kTile, kTile, kTile);
+                }
+            }
+            area += band & m_whole;
+        }
         return area;
     }
 
@@ -247,7 +270,7 @@ void PictureBox::Refresh()
             paint(painter, stroke);
     }
     painter.end();
-    update(area);
+    update(changed.bands());
 }
 
 QRectF PictureBox::textBox(const QString &text, const QFont &font)
