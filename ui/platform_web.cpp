@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -95,6 +96,38 @@ private:
     bool m_fitted;
 };
 
+// Qt's browser platform sends the keys to its focus window, which does not
+// change when that window hides: once a list's popup or the help has
+// closed, the keys would go on to the hidden window and be lost (the arrow
+// keys, M, F1 and F2 dead after a pick with the mouse). It may even make a
+// popup the focus window after a pick has closed it, and leaves none at all
+// once the help has closed. So whenever a hidden window or none holds the
+// keys, the window shown takes them back, with its focus where it was (on
+// the scroll bar after a pick).
+void TakeTheKeysBack()
+{
+    const QWindow *focus = QGuiApplication::focusWindow();
+    if (shownWindow && (!focus || !focus->isVisible()))
+        shownWindow->windowHandle()->requestActivate();
+}
+
+// Once the event that changed the focus window, or hid it, is over.
+void TakeTheKeysBackSoon()
+{
+    QMetaObject::invokeMethod(qGuiApp, &TakeTheKeysBack, Qt::QueuedConnection);
+}
+
+void WatchTheFocusWindow()
+{
+    static QMetaObject::Connection hiding;
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow *focus) {
+        QObject::disconnect(hiding);
+        if (focus)
+            hiding = QObject::connect(focus, &QWindow::visibleChanged, qGuiApp, &TakeTheKeysBackSoon);
+        TakeTheKeysBackSoon();
+    });
+}
+
 } // namespace
 
 // QApplication registers the style's images at start-up, which the browser
@@ -148,6 +181,8 @@ void WindowShown(Form1 &window)
     shownWindow = &window;
     TellThePageTheSample(window.sampleCode().toUtf8().constData());
     new FitToThePage(window);
+    static const bool watching = (WatchTheFocusWindow(), true);
+    Q_UNUSED(watching);
 }
 
 } // namespace quorvane

@@ -154,6 +154,27 @@
         $('again-text').textContent = studentTexts.againSample.replace('%1', code);
     }
 
+    // A touch that the browser takes back (touchcancel: an iPad's edge
+    // swipe, say) is released in the program, but Qt's browser platform
+    // keeps its number as pressed, and reads the next touch given that
+    // number (Chrome numbers a first finger 0 each time) as a move of the
+    // old one: that tap would be lost. A touchend for the cancelled touches,
+    // sent once Qt has had the cancel, makes it forget them; the program,
+    // which the cancel has already released, ignores that end.
+    function forgetCancelledTouches(element) {
+        element.addEventListener('touchcancel', event => {
+            const ended = {changedTouches: [...event.changedTouches], bubbles: true, cancelable: true};
+            setTimeout(() => {
+                try {
+                    element.dispatchEvent(new TouchEvent('touchend', ended));
+                } catch (error) {
+                    // A browser that cannot make the event keeps Qt's own handling.
+                }
+            });
+        });
+    }
+    forgetCancelledTouches(canvas);
+
     function webGLAvailable() {
         try {
             const probe = document.createElement('canvas');
