@@ -4,7 +4,7 @@
 #
 # Makes the page's own copy of a Liberation Sans face: only the characters
 # that the window's Latin-script languages, its symbols and a code typed by
-# hand can hold (the whole of Liberation Sans is four times as large, for
+# hand can hold (the whole of Liberation Sans is twice as large, packed, for
 # the page to load), with its outlines, hinting and layout tables as they
 # are, so that the window's texts are laid out and drawn as with the whole
 # face. Hindi and Chinese have typefaces of their own.
@@ -32,8 +32,9 @@ CHARACTERS = [
     (0x2190, 0x21FF), (0x2200, 0x22FF), (0x25A0, 0x25FF), (0xFFFD, 0xFFFD),
 ]
 
-# The name table's entries that name the face, and that a changed copy
-# leaves out: the trademark of the reserved name and its vendor's links.
+# The name table's entries that name the face, and those that a changed
+# copy leaves out: the trademark of the reserved name, its makers and their
+# links, and the typographic family names, which name the source.
 FAMILY_NAME, STYLE_NAME, UNIQUE_ID, FULL_NAME, VERSION, POSTSCRIPT_NAME = 1, 2, 3, 4, 5, 6
 LEFT_OUT = {7, 8, 9, 11, 12, 16, 17}
 
