@@ -20,8 +20,12 @@ RESERVED_NAMES = ('Liberation', 'Arimo')
 FACE_NAMES = (1, 3, 4, 6, 16, 17)  # family, unique id, full, PostScript, typographic
 
 
-def characters_of(cmap_owner):
-    return set(TTFont(cmap_owner, fontNumber=0).getBestCmap())
+def characters_of(face):
+    return set(face.getBestCmap())
+
+
+def face_of(site, typeface):
+    return TTFont(os.path.join(site, typeface), fontNumber=0)
 
 
 def texts_of(ts_file):
@@ -43,9 +47,10 @@ def main(site, ts_files):
     # not).
     base = None
     for typeface in loaded['typefaces']:
-        drawn = characters_of(os.path.join(site, typeface))
+        face = face_of(site, typeface)
+        drawn = characters_of(face)
         base = drawn if base is None else base & drawn
-        names = TTFont(os.path.join(site, typeface))['name']
+        names = face['name']
         reserved = sorted({f'{record.nameID} "{record.toUnicode()}"' for record in names.names
                            if record.nameID in FACE_NAMES
                            and any(name in record.toUnicode() for name in RESERVED_NAMES)})
@@ -57,7 +62,7 @@ def main(site, ts_files):
         language = re.search(r'_([a-z]{2})(?:_[A-Z]{2})?\.ts$', ts_file).group(1)
         drawn = set(base)
         for typeface in loaded['typefacesByLanguage'].get(language, []):
-            drawn |= characters_of(os.path.join(site, typeface))
+            drawn |= characters_of(face_of(site, typeface))
         missing = sorted({c for c in texts_of(ts_file) if ord(c) >= 0x20 and ord(c) not in drawn})
         if missing:
             failures.append(f'{os.path.basename(ts_file)}: no typeface of the page draws '
