@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace quorvane {
 
@@ -120,6 +122,29 @@ private:
 };
 
 namespace {
+
+// Copies the pixels of an area given in device pixels between two images of
+// the same size, in the picture's format (32 bits a pixel).
+void CopyPixels(const QImage &from, QImage &to, const QRegion &area)
+{
+    for (const QRect &rect : area) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            std::memcpy(reinterpret_cast<QRgb *>(to.scanLine(y)) + rect.left(),
+                        reinterpret_cast<const QRgb *>(from.constScanLine(y)) + rect.left(),
+                        static_cast<std::size_t>(rect.width()) * sizeof(QRgb));
+    }
+}
+
+// Fills an area given in device pixels with a colour, in the picture's
+// format.
+void FillPixels(QImage &image, const QRegion &area, const QColor &colour)
+{
+    const QRgb pixel = colour.rgb();
+    for (const QRect &rect : area) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)) + rect.left(), rect.width(), pixel);
+    }
+}
 
 bool SamePoint(const QPointF &a, const QPointF &b)
 {
@@ -237,40 +262,84 @@ void PictureBox::Refresh()
     m_collecting = false;
     // (The image was fitted to the picture's size when the drawing began.)
     ChangedSquares changed(m_image.deviceIndependentSize().toSize());
-    if (m_imageMatchesShown)
+    std::size_t shared = 0;
+    if (m_imageMatchesShown) {
         markChanges(changed);
+        shared = sharedLead();
+    }
+    // What lies under has changed: it is no longer the drawing's beginning.
+    if (shared < m_underCount)
+        keepUnder(0);
+    const bool keepNewUnder = m_underCount == 0 && shared > 0 && shared == m_lastSharedLead;
+    m_lastSharedLead = shared;
     const bool everything = !m_imageMatchesShown || changed.most();
     m_shown.swap(m_drawing);
     m_drawing.clear();
     m_imageMatchesShown = true;
     if (everything) {
-        // Most of the picture: painted whole, with no clipping to slow it.
-        m_image.fill(m_background);
+        // Most of the picture: painted whole.
+        if (m_underCount > 0)
+            m_image = m_under;
+        else
+            m_image.fill(m_background);
         QPainter painter(&m_image);
-        for (const Stroke &stroke : m_shown)
-            paint(painter, stroke);
+        for (std::size_t i = m_underCount; i < m_shown.size(); ++i)
+            paint(painter, m_shown[i]);
         painter.end();
         update();
-        return;
+    } else if (!changed.none()) {
+        // Only the changed squares take new pixels, made on the scratch
+        // image: what lies under them copied in, then every later stroke
+        // that reaches them painted whole, in the drawing's order, just as
+        // a whole painting paints it (a clip would round a smoothed edge a
+        // little differently). So they hold exactly what a whole painting
+        // would; what those strokes paint beyond them stays on the scratch.
+        if (m_scratch.size() != m_image.size())
+            m_scratch = QImage(m_image.size(), m_image.format());
+        m_scratch.setDevicePixelRatio(m_image.devicePixelRatio());
+        const QRegion pixels = QTransform::fromScale(m_image.devicePixelRatio(), m_image.devicePixelRatio())
+                                   .map(changed.region()) &
+                               m_image.rect();
+        if (m_underCount > 0)
+            CopyPixels(m_under, m_scratch, pixels);
+        else
+            FillPixels(m_scratch, pixels, m_background);
+        QPainter painter(&m_scratch);
+        for (std::size_t i = m_underCount; i < m_shown.size(); ++i) {
+            bool reaches = false;
+            forEachCover(m_shown[i], [&](const QRectF &piece) { reaches = reaches || changed.anyMarked(piece); });
+            if (reaches)
+                paint(painter, m_shown[i]);
+        }
+        painter.end();
+        CopyPixels(m_scratch, m_image, pixels);
+        update(changed.bands());
     }
-    if (changed.none())
-        return;
+    if (keepNewUnder)
+        keepUnder(shared);
+}
 
-    // The changed squares erased and everything that reaches them drawn
-    // again, in the drawing's order, so that they hold what a whole
-    // painting would.
-    const QRegion area = changed.region();
-    QPainter painter(&m_image);
-    painter.setClipRegion(area);
-    painter.fillRect(rect(), m_background);
-    for (const Stroke &stroke : m_shown) {
-        bool reaches = false;
-        forEachCover(stroke, [&](const QRectF &piece) { reaches = reaches || changed.anyMarked(piece); });
-        if (reaches)
-            paint(painter, stroke);
+std::size_t PictureBox::sharedLead() const
+{
+    std::size_t count = 0;
+    while (count < m_shown.size() && count < m_drawing.size() && same(m_shown[count], m_drawing[count]))
+        ++count;
+    return count;
+}
+
+void PictureBox::keepUnder(std::size_t count)
+{
+    m_underCount = count;
+    if (count == 0) {
+        m_under = QImage();
+        return;
     }
-    painter.end();
-    update(changed.bands());
+    m_under = QImage(m_image.size(), m_image.format());
+    m_under.setDevicePixelRatio(m_image.devicePixelRatio());
+    m_under.fill(m_background);
+    QPainter painter(&m_under);
+    for (std::size_t i = 0; i < count; ++i)
+        paint(painter, m_shown[i]);
 }
 
 QRectF PictureBox::textBox(const QString &text, const QFont &font)
@@ -448,6 +517,7 @@ void PictureBox::fitImage()
         painter.drawImage(QRectF(QPointF(), QSizeF(size())), m_image);
     }
     m_image = fitted;
+    keepUnder(0);
     m_map = m_map.resized(size());
     // Texts are measured on the image.
     m_textBoxes.clear();

@@ -80,7 +80,11 @@ public:
 
     // Has the next drawing painted whole, whatever it shares with the one
     // shown (which stays on the screen until then).
-    void forgetDrawing() { m_imageMatchesShown = false; }
+    void forgetDrawing()
+    {
+        m_imageMatchesShown = false;
+        keepUnder(0);
+    }
 
     // What has been drawn, at device pixels (a null image before any
     // drawing); complete once the drawing has been refreshed.
@@ -125,6 +129,12 @@ private:
     // Marks the squares that the strokes differing between the drawing
     // shown and the new one reach.
     void markChanges(ChangedSquares &changed) const;
+    // How many strokes the new drawing begins with that the drawing shown
+    // begins with too.
+    std::size_t sharedLead() const;
+    // Keeps the first strokes of the drawing shown painted on the
+    // background, as m_under (none: the background alone).
+    void keepUnder(std::size_t count);
     // Makes the image match the widget's size and pixel ratio, keeping what
     // was drawn, stretched to the new size.
     void fitImage();
@@ -143,6 +153,17 @@ private:
     std::optional<QPen> m_pen; // the last pen made
     double m_zoom = 1;
     std::optional<QSizeF> m_designedSize; // in layout units, once placed
+    // The first m_underCount strokes of the drawing shown painted on the
+    // background, at the image's size (none while m_underCount is 0). They
+    // are the strokes that a step of the prism leaves alone (the lamp and
+    // the dial): a changed area starts from here, and only the strokes
+    // after them are painted again. Kept once two drawings in a row have
+    // begun with the same strokes as the one before.
+    QImage m_under;
+    std::size_t m_underCount = 0;
+    std::size_t m_lastSharedLead = 0;
+    // Where a changed area is painted before it is copied to the image.
+    QImage m_scratch;
     // The boxes of the texts printed in m_textFont (the scale's numbers come
     // again at every step, and laying a text out is the slowest part of a
     // drawing).

@@ -386,6 +386,45 @@ private slots:
         QCOMPARE(box.image(), DrawnWhole(second, &box));
     }
 
+    // Drawings that begin alike, as the bench's do at every step (the lamp
+    // and the dial, then the prism and the rays), and end in a circle that
+    // changes: small, then over the whole picture, then small again; then
+    // the beginning changes too. Each must hold exactly what painting it
+    // whole gives, however much of it was kept from the drawings before.
+    void drawingsThatBeginAlikePaintWhatAWholeDrawingWould()
+    {
+        struct Step {
+            Sketch beginning;
+            float radius;
+        };
+        const Step steps[] = {
+            {Sketch{}, 1},
+            {Sketch{}, 2},
+            {Sketch{}, 1.5},
+            {Sketch{}, 30}, // over the whole picture
+            {Sketch{}, 2.5},
+            {Sketch{}, 1},
+            {Sketch{.longLine = {-9, 3, 3, -4.5}}, 1},
+            {Sketch{.longLine = {-9, 3, 3, -4.5}}, 2},
+            {Sketch{.longLine = {-9, 3, 3, -4.5}}, 3},
+        };
+        const auto draw = [](PictureBox &box, const Step &step) {
+            box.Cls();
+            Draw(box, step.beginning);
+            box.Circle(-2, 1, step.radius, kWhite);
+            box.Refresh();
+        };
+        PictureBox box(kBlack);
+        makeBox(box);
+        for (std::size_t i = 0; i < std::size(steps); ++i) {
+            draw(box, steps[i]);
+            PictureBox whole(kBlack, &box);
+            makeBox(whole);
+            draw(whole, steps[i]);
+            QVERIFY2(box.image() == whole.image(), qPrintable(QStringLiteral("step %1").arg(i)));
+        }
+    }
+
     void aStepRepaintsTheScreenAroundWhatChangedAlone()
     {
         PictureBox box(kBlack);
