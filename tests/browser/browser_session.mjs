@@ -41,6 +41,19 @@ export async function startSite(folder, port = 0) {
     };
 }
 
+// A page of its own (with a browser context of its own, which closing the
+// page closes too), at this address if one is given. It records the paths
+// of the files it fetches, as page.fetched, and passes on what it prints.
+export async function openPage(browser, address, options = {}) {
+    const page = await browser.newPage(options);
+    page.fetched = [];
+    page.on('request', request => page.fetched.push(new URL(request.url()).pathname));
+    page.on('console', message => console.log(`  page: ${message.text()}`));
+    if (address)
+        await page.goto(address);
+    return page;
+}
+
 // Debian's Chromium, headless, with no network beyond this machine and
 // WebGL drawn in software (there is no graphics processor here).
 export async function startBrowser(extraArguments = []) {

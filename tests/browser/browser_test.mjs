@@ -32,7 +32,7 @@ import path from 'node:path';
 
 import {
     arrowOf, centreOf, columnsOf, controlColours, controlPlaces, darkPixels, fail, measureRed60, red60Key,
-    runProgram, samePixels, screenOf, screenshot, shownPart, startBrowser, startSite, waitFor, waitForWindow,
+    openPage, runProgram, samePixels, screenOf, screenshot, shownPart, startBrowser, startSite, waitFor, waitForWindow,
 } from './browser_session.mjs';
 
 const [site, program, placesTool, shots = null] = process.argv.slice(2);
@@ -51,30 +51,14 @@ function ok(what) {
     console.log(`ok: ${what}`);
 }
 
-// A page of its own for each part, recording which files it fetched.
-async function openPage(address, options = {}) {
-    const context = await browser.newContext({viewport, ...options});
-    const page = await context.newPage();
-    page.fetched = [];
-    page.on('request', request => page.fetched.push(new URL(request.url()).pathname));
-    page.on('console', message => console.log(`  page: ${message.text()}`));
-    if (address)
-        await page.goto(address);
-    return page;
-}
-
-async function closePage(page) {
-    await page.context().close();
-}
-
 // The program's screen in a page of the test's size (what the page's bar of
 // buttons leaves of it), and the window's places fitted to it.
 const screen = await (async () => {
-    const page = await openPage(`${server.address}?lang=en`);
+    const page = await openPage(browser, `${server.address}?lang=en`, {viewport});
     try {
         return await screenOf(page);
     } finally {
-        await closePage(page);
+        await page.close();
     }
 })();
 const places = controlPlaces(placesTool, screen.width, screen.height);
@@ -97,7 +81,7 @@ try {
 
     // The student's measurement, in the browser, with the window fitted to
     // the page (the designed size would leave the title elsewhere).
-    const page = await openPage(key.link);
+    const page = await openPage(browser, key.link, {viewport});
     const english = await waitForWindow(page, places);
     if (controlPlaces(placesTool, screen.width, screen.height, 1).Label1.width >= places.Label1.width)
         fail('the page fitted to 1280 × 1024 is no larger than the designed window: the test shows nothing');
@@ -151,12 +135,12 @@ try {
     if (freshCode === key.code || samePixels(fresh, english, places.SampleLabel))
         fail(`"Measure a new sample" shows the same sample ${freshCode}`);
     ok(`"Measure a new sample" shows another sample, ${freshCode}`);
-    await closePage(page);
+    await page.close();
 
     // Without a sample in the address: the page names the one drawn, and a
     // reload shows the same glass. Another sample chosen in the window (a
     // click on its code) takes its place in the address.
-    const drawn = await openPage(`${server.address}?lang=en`);
+    const drawn = await openPage(browser, `${server.address}?lang=en`, {viewport});
     const drawnWindow = await waitForWindow(drawn, places);
     const drawnCode = await sampleInAddress(drawn);
     if (new URL(drawn.url()).search !== `?sample=${drawnCode}&lang=en`)
@@ -173,10 +157,10 @@ try {
     await waitFor('the window of the sample chosen',
                   async () => samePixels(await screenshot(drawn), english, places.SampleLabel));
     ok(`another sample chosen in the window, ${key.code}, takes the address`);
-    await closePage(drawn);
+    await drawn.close();
 
     // The parameters' names in any case; an unknown one in a notice.
-    const mixed = await openPage(`${server.address}?SAMPLE=${key.code}&Lang=en&from=handout`);
+    const mixed = await openPage(browser, `${server.address}?SAMPLE=${key.code}&Lang=en&from=handout`, {viewport});
     const mixedWindow = await waitForWindow(mixed, places);
     if (!samePixels(mixedWindow, english, places.SampleLabel))
         fail('?SAMPLE= does not show the sample named');
@@ -189,10 +173,10 @@ try {
     if (await mixed.isVisible('#address-notice'))
         fail('the notice stays after Close');
     ok(`?SAMPLE= and ?Lang= are read; the unknown "from" is named in a notice (${notice}) and left out`);
-    await closePage(mixed);
+    await mixed.close();
 
     // A tablet: the prism picked from its list and turned with taps alone.
-    const tablet = await openPage(key.link, {hasTouch: true});
+    const tablet = await openPage(browser, key.link, {viewport, hasTouch: true});
     await waitForWindow(tablet, places);
     const tap = async point => tablet.touchscreen.tap(point.x, point.y);
     // The list opens under its box, the first prism at the top.
@@ -219,12 +203,12 @@ try {
         return markAfter !== '' && markAfter !== markBefore;
     });
     ok(`taps pick the prism and turn it: the mark went from ${markBefore} to ${markAfter}`);
-    await closePage(tablet);
+    await tablet.close();
 
     // German from the address: the lists' texts differ from the English
     // ones, the page's own texts are German, and no extra typeface is
     // fetched.
-    const german = await openPage(`${server.address}?sample=${key.code}&lang=de`);
+    const german = await openPage(browser, `${server.address}?sample=${key.code}&lang=de`, {viewport});
     const germanWindow = await waitForWindow(german, places);
     await screenshot(german, shots, 'german');
     if (samePixels(germanWindow, english, places.Combo2) || samePixels(germanWindow, english, places.Label1))
@@ -236,10 +220,10 @@ try {
         await german.getAttribute('html', 'lang') !== 'de')
         fail(`the German page's title is "${germanTitle}"`);
     ok(`?lang=de shows the German texts, the page's title too: ${germanTitle}`);
-    await closePage(german);
+    await german.close();
 
     // Hindi: its typeface is fetched, the Chinese one is not.
-    const hindi = await openPage(`${server.address}?sample=${key.code}&lang=hi`);
+    const hindi = await openPage(browser, `${server.address}?sample=${key.code}&lang=hi`, {viewport});
     const hindiWindow = await waitForWindow(hindi, places);
     await screenshot(hindi, shots, 'hindi');
     if (!hindi.fetched.some(file => file.endsWith('/Lohit-Devanagari.ttf')) ||
@@ -248,14 +232,14 @@ try {
     if (samePixels(hindiWindow, english, places.Combo2))
         fail('?lang=hi shows the English texts');
     ok('?lang=hi fetches the Devanagari typeface alone and shows the Hindi texts');
-    await closePage(hindi);
+    await hindi.close();
 
     // A mistyped code: the command line's own refusal, no window, and the
     // code in a field beside it; the code typed right starts its sample.
     const refusal = runProgram(program, ['--sample', '222-223']);
     if (refusal.status !== 2)
         fail(`the command line did not refuse 222-223: ${refusal.status}`);
-    const refused = await openPage(`${server.address}?sample=222-223&lang=en`);
+    const refused = await openPage(browser, `${server.address}?sample=222-223&lang=en`, {viewport});
     await refused.waitForSelector('#problem', {state: 'visible', timeout: 60000});
     const shown = (await refused.textContent('#problem-text')).trim();
     if (shown !== refusal.err.trim())
@@ -278,7 +262,7 @@ try {
         new URL(refused.url()).search !== `?sample=${key.code}&lang=en`)
         fail(`the code typed again shows another sample: ${refused.url()}`);
     ok('the code typed again starts its sample');
-    await closePage(refused);
+    await refused.close();
 } finally {
     await browser.close();
 }

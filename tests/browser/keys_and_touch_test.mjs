@@ -19,7 +19,7 @@
 import {mkdirSync} from 'node:fs';
 
 import {
-    arrowOf, columnsOf, controlColours, controlPlaces, fail, pixelsOf, samePixels, screenOf, screenshot,
+    arrowOf, columnsOf, controlColours, controlPlaces, fail, openPage, pixelsOf, samePixels, screenOf, screenshot,
     startBrowser, startSite, waitFor, waitForWindow,
 } from './browser_session.mjs';
 
@@ -34,21 +34,13 @@ const server = await startSite(site);
 const browser = await startBrowser();
 const address = `${server.address}?sample=RMD-H6M&lang=en`;
 
-async function openPage(options = {}) {
-    const context = await browser.newContext({viewport, ...options});
-    const page = await context.newPage();
-    page.on('console', message => console.log(`  page: ${message.text()}`));
-    await page.goto(address);
-    return page;
-}
-
 // The program's screen in a page of the test's size (what the page's bar of
 // buttons leaves of it), and the window's places fitted to it.
-const screen = await openPage().then(async page => {
+const screen = await openPage(browser, address, {viewport}).then(async page => {
     try {
         return await screenOf(page);
     } finally {
-        await page.context().close();
+        await page.close();
     }
 });
 const places = controlPlaces(placesTool, screen.width, screen.height);
@@ -57,7 +49,7 @@ const bar = places.HScroll1;
 const lastPosition = 120; // the scroll bar's range is 0 to 120
 
 async function openWindow(options = {}) {
-    const page = await openPage(options);
+    const page = await openPage(browser, address, {viewport, ...options});
     await waitForWindow(page, places);
     return page;
 }
@@ -177,7 +169,7 @@ try {
         await page.keyboard.press('ArrowRight');
         await waitForPosition(page, 63, 'Right after the help closed');
         ok('F1 shows the help; once it is closed, Right turns the prism');
-        await page.context().close();
+        await page.close();
     }
 
     // Taps alone, on a touch screen.
@@ -240,7 +232,7 @@ try {
     await pickFromList(page, tap, places.Combo1, 2, 'GREEN');
     await screenshot(page, shots, 'after-cancel');
     ok(`a cancelled press stops at ${rest}; the next tap turns the prism a step and taps pick GREEN`);
-    await page.context().close();
+    await page.close();
 } finally {
     await browser.close();
     await server.stop();

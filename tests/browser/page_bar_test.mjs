@@ -24,8 +24,8 @@ import {tmpdir} from 'node:os';
 import path from 'node:path';
 
 import {
-    arrowOf, centreOf, columnsOf, controlColours, controlPlaces, fail, red60Key, runProgram, samePixels, screenOf,
-    screenshot, shownPart, startBrowser, startSite, waitFor, waitForWindow,
+    arrowOf, centreOf, columnsOf, controlColours, controlPlaces, fail, openPage, red60Key, runProgram, samePixels,
+    screenOf, screenshot, shownPart, startBrowser, startSite, waitFor, waitForWindow,
 } from './browser_session.mjs';
 
 const [site, program, placesTool, shots = null] = process.argv.slice(2);
@@ -40,16 +40,6 @@ let checks = 0;
 function ok(what) {
     ++checks;
     console.log(`ok: ${what}`);
-}
-
-async function openPage(address, viewport, options = {}) {
-    const page = await browser.newPage({viewport, ...options});
-    page.fetched = [];
-    page.on('request', request => page.fetched.push(new URL(request.url()).pathname));
-    page.on('console', message => console.log(`  page: ${message.text()}`));
-    if (address)
-        await page.goto(address);
-    return page;
 }
 
 // Where an element of the page lies, or null while it does not show.
@@ -115,7 +105,7 @@ try {
     const large = {width: 1280, height: 1024};
 
     // While the program loads (its file held back) the bar does not show.
-    const page = await openPage(null, large);
+    const page = await openPage(browser, null, {viewport: large});
     let letTheProgramLoad;
     const held = new Promise(resolve => { letTheProgramLoad = resolve; });
     await page.route('**/quorvane.wasm', async route => {
@@ -286,7 +276,7 @@ try {
     await page.close();
 
     // A problem (a code refused): no bar.
-    const refused = await openPage(`${server.address}?sample=222-223&lang=en`, large);
+    const refused = await openPage(browser, `${server.address}?sample=222-223&lang=en`, {viewport: large});
     await waitFor('the page\'s problem', async () => (await shownPart(refused)).part === 'problem', 60);
     if (await placeOf(refused, '#bar') !== null)
         fail('the bar shows beside the page\'s problem');
@@ -297,8 +287,8 @@ try {
     // between the window, fitted to what is left, and the bar; turned on
     // its side, or on a large screen, none. German, so that the texts are
     // the page's translated ones.
-    const phone = await openPage(`${server.address}?sample=${key.code}&lang=de`, {width: 390, height: 844},
-                                 {hasTouch: true});
+    const phone = await openPage(browser, `${server.address}?sample=${key.code}&lang=de`,
+                                 {viewport: {width: 390, height: 844}, hasTouch: true});
     const german = await phone.evaluate(() => {
         const texts = quorvanePageTexts.de.StudentPage;
         return {notice: texts['Turn the phone on its side: the window shows larger across.'], help: texts.Help};
@@ -350,12 +340,12 @@ try {
     const files = JSON.parse(readFileSync(path.join(site, 'sizes.json'), 'utf8'));
     const typefacesLoaded = loaded => loaded.filter(file => file.startsWith('/fonts/')).map(file => file.slice(1))
         .sort();
-    const english = await openPage(`${server.address}?sample=${key.code}&lang=en`, large);
+    const english = await openPage(browser, `${server.address}?sample=${key.code}&lang=en`, {viewport: large});
     await waitForWindow(english, fitted);
     if (typefacesLoaded(english.fetched).join() !== [...files.typefaces].sort().join())
         fail(`an English page loaded ${typefacesLoaded(english.fetched).join(', ')}`);
     await english.close();
-    const listed = await openPage(null, large);
+    const listed = await openPage(browser, null, {viewport: large});
     const chinese = files.typefacesByLanguage.zh[0];
     await listed.route('**/sizes.json', route => route.fulfill({
         json: {...files, typefaces: [...files.typefaces, chinese], typefacesByLanguage: {}},
