@@ -262,11 +262,7 @@ void PictureBox::Refresh()
     m_collecting = false;
     // (The image was fitted to the picture's size when the drawing began.)
     ChangedSquares changed(m_image.deviceIndependentSize().toSize());
-    std::size_t shared = 0;
-    if (m_imageMatchesShown) {
-        markChanges(changed);
-        shared = sharedLead();
-    }
+    const std::size_t shared = m_imageMatchesShown ? markChanges(changed) : 0;
     // What lies under has changed: it is no longer the drawing's beginning.
     if (shared < m_underCount)
         keepUnder(0);
@@ -317,14 +313,6 @@ void PictureBox::Refresh()
     }
     if (keepNewUnder)
         keepUnder(shared);
-}
-
-std::size_t PictureBox::sharedLead() const
-{
-    std::size_t count = 0;
-    while (count < m_shown.size() && count < m_drawing.size() && same(m_shown[count], m_drawing[count]))
-        ++count;
-    return count;
 }
 
 void PictureBox::keepUnder(std::size_t count)
@@ -427,7 +415,7 @@ void PictureBox::forEachCover(const Stroke &stroke, F f)
     }
 }
 
-void PictureBox::markChanges(ChangedSquares &changed) const
+std::size_t PictureBox::markChanges(ChangedSquares &changed) const
 {
     // Strokes are compared place by place: a pixel outside every differing
     // stroke's cover is painted by the same strokes in the same order as
@@ -436,16 +424,19 @@ void PictureBox::markChanges(ChangedSquares &changed) const
         forEachCover(stroke, [&changed](const QRectF &piece) { changed.mark(piece); });
     };
     const std::size_t count = std::max(m_shown.size(), m_drawing.size());
+    std::size_t sharedLead = count;
     for (std::size_t i = 0; i < count; ++i) {
         const bool inShown = i < m_shown.size();
         const bool inDrawing = i < m_drawing.size();
         if (inShown && inDrawing && same(m_shown[i], m_drawing[i]))
             continue;
+        sharedLead = std::min(sharedLead, i);
         if (inShown)
             mark(m_shown[i]);
         if (inDrawing)
             mark(m_drawing[i]);
     }
+    return sharedLead;
 }
 
 void PictureBox::DrawWidth(int pixels)

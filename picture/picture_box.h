@@ -127,11 +127,9 @@ private:
     void beginStroke();
     static void paint(QPainter &painter, const Stroke &stroke);
     // Marks the squares that the strokes differing between the drawing
-    // shown and the new one reach.
-    void markChanges(ChangedSquares &changed) const;
-    // How many strokes the new drawing begins with that the drawing shown
-    // begins with too.
-    std::size_t sharedLead() const;
+    // shown and the new one reach. Gives how many strokes the new drawing
+    // begins with that the drawing shown begins with too.
+    std::size_t markChanges(ChangedSquares &changed) const;
     // Keeps the first strokes of the drawing shown painted on the
     // background, as m_under (none: the background alone).
     void keepUnder(std::size_t count);
