@@ -8,9 +8,10 @@
 //   under a clear name, and so is the key of one code typed in; a code of
 //   no student of the class, or no code at all, is refused in the command
 //   line's words.
-// - The handout printed to PDF on A4 and on US Letter: its QR codes, read
-//   back with zbar, are the CSV key's links, eight slips to a sheet. The key
-//   as the page prints it: no student's block split across two sheets.
+// - The handout printed to PDF on A4 and on US Letter: each slip's QR code,
+//   read back with zbar, is its student's link in the CSV key, eight slips
+//   to a sheet. The key as the page prints it: no student's block split
+//   across two sheets.
 // - The QTI package, read with Python's zip and XML readers: an item per
 //   student, its answer and ranges those of the CSV key's row.
 // - Every request the page makes is recorded: its own files while it loads,
@@ -24,7 +25,7 @@
 //
 // Usage: node teacher_test.mjs SITE PROGRAM ENGINE [ARTEFACT_FOLDER]
 import {execFileSync} from 'node:child_process';
-import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 
@@ -152,10 +153,12 @@ async function printedPages(browser, html, paper, name) {
     return execFileSync('pdftotext', ['-layout', pdf, '-'], {encoding: 'utf8'}).split('\f').filter(s => s.trim());
 }
 
-// The handout printed to PDF on a paper size, its pages turned into images
-// at a printer's 300 dots per inch and its QR codes read with zbar: the
-// links they hold, and the pages.
-async function printedLinks(browser, handout, paper, name) {
+// The handout printed to PDF on a paper size, and each slip's QR code read
+// with zbar at a printer's 300 dots per inch, on its own as a tablet's
+// camera reads it (zbar reading a whole sheet of eight at once now and then
+// pairs the corner squares of two codes and misses one): for each slip, its
+// student's number and the links read, and the pages.
+async function printedSlips(browser, handout, paper, name) {
     const page = await browser.newPage();
     await page.setContent(handout.toString('utf8'), {waitUntil: 'load'});
     const pdf = path.join(work, `${name}.pdf`);
@@ -163,12 +166,35 @@ async function printedLinks(browser, handout, paper, name) {
     await page.close();
     if (artefacts)
         writeFileSync(path.join(artefacts, `${name}.pdf`), readFileSync(pdf));
-    const images = path.join(work, name);
-    mkdirSync(images);
-    execFileSync('pdftoppm', ['-r', '300', '-png', pdf, path.join(images, 'page')]);
-    const pages = readdirSync(images).map(file => path.join(images, file));
-    const read = execFileSync('zbarimg', ['--raw', '--quiet', '--nodbus', ...pages], {encoding: 'utf8'});
-    return {links: read.trim().split('\n').sort(), pages: pages.length};
+    // Where each slip's "Student N" stands, in points from the sheet's top
+    // left. The slip's QR code is the 30 mm square at its right, level with
+    // that line; the crop takes it with 3 mm of ground around it and none of
+    // the next slip.
+    const words = execFileSync('pdftotext', ['-bbox', pdf, '-'], {encoding: 'utf8'});
+    const pages = words.split('<page ').slice(1);
+    const mm = 72 / 25.4;
+    const dotsPerPoint = 300 / 72;
+    const slips = [];
+    pages.forEach((sheet, i) => {
+        const student = /<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Student<\/word>\s*<word[^>]*>(\d+)<\/word>/g;
+        for (const [, x, y, number] of sheet.matchAll(student)) {
+            const crop = [Number(x) + 51 * mm, Number(y) - 3 * mm, 36 * mm, 36 * mm]
+                             .map(points => String(Math.round(points * dotsPerPoint)));
+            const image = path.join(work, `${name}-slip-${number}`);
+            execFileSync('pdftoppm', ['-f', String(i + 1), '-l', String(i + 1), '-r', '300', '-png', '-singlefile',
+                                      '-x', crop[0], '-y', crop[1], '-W', crop[2], '-H', crop[3], pdf, image]);
+            let read = '';
+            try {
+                read = execFileSync('zbarimg', ['--raw', '--quiet', '--nodbus', `${image}.png`], {encoding: 'utf8'});
+            } catch (error) {
+                // zbarimg ends with status 4 when it finds no code.
+                if (error.status !== 4)
+                    throw error;
+            }
+            slips.push({student: number, links: read.trim().split('\n').filter(Boolean)});
+        }
+    });
+    return {slips, pages: pages.length};
 }
 
 const cases = [
@@ -275,17 +301,21 @@ try {
         ok(`${test.name}: the key of a code typed in is --answer-key's; other codes are refused in its words`);
 
         if (test.name === 'english') {
-            const links = rows.map(row => row[row.length - 1]);
-            const expected = [...new Set(links)].sort();
+            const linkOf = new Map(rows.map(row => [row[8], row[row.length - 1]]));
             for (const paper of ['A4', 'Letter']) {
-                const printed = await printedLinks(browser, downloads['handout.html'].bytes, paper, `${engine}-${paper}`);
-                if (JSON.stringify(printed.links) !== JSON.stringify(expected))
-                    fail(`${paper}: the handout's QR codes hold ${printed.links.length} links, not the key's ` +
-                         `${expected.length}: ${printed.links.slice(0, 3)}`);
+                const printed = await printedSlips(browser, downloads['handout.html'].bytes, paper, `${engine}-${paper}`);
+                const students = printed.slips.map(slip => slip.student);
+                if (JSON.stringify(students) !== JSON.stringify([...linkOf.keys()]))
+                    fail(`${paper}: the handout's slips are those of students ${students}`);
+                for (const {student, links} of printed.slips) {
+                    if (links.length !== 1 || links[0] !== linkOf.get(student))
+                        fail(`${paper}: the QR code of student ${student}'s slip holds ${JSON.stringify(links)}, ` +
+                             `not ${linkOf.get(student)}`);
+                }
                 if (printed.pages !== Math.ceil(test.students / 8))
                     fail(`${paper}: the handout of ${test.students} takes ${printed.pages} pages`);
             }
-            ok(`the printed handout's QR codes are the key's ${expected.length} links, on A4 and on Letter`);
+            ok(`each of the printed handout's ${linkOf.size} slips has the QR code of its student's link, on A4 and on Letter`);
 
             // What "Print the key" prints, caught on its way to the frame
             // it is printed from and printed to PDF here instead (a print
