@@ -141,8 +141,9 @@ function tolerance(apex, deviation, minutes) {
                                     Math.abs(index(deviation - minutes / 60) - index(deviation)))) / 1e6;
 }
 
-// A document printed to PDF on a paper size: the text of each sheet.
-async function printedPages(browser, html, paper, name) {
+// A document printed to PDF on a paper size, kept with the artefacts too:
+// the PDF file's path.
+async function printed(browser, html, paper, name) {
     const page = await browser.newPage();
     await page.setContent(html, {waitUntil: 'load'});
     const pdf = path.join(work, `${name}.pdf`);
@@ -150,6 +151,12 @@ async function printedPages(browser, html, paper, name) {
     await page.close();
     if (artefacts)
         writeFileSync(path.join(artefacts, `${name}.pdf`), readFileSync(pdf));
+    return pdf;
+}
+
+// A document printed to PDF on a paper size: the text of each sheet.
+async function printedPages(browser, html, paper, name) {
+    const pdf = await printed(browser, html, paper, name);
     return execFileSync('pdftotext', ['-layout', pdf, '-'], {encoding: 'utf8'}).split('\f').filter(s => s.trim());
 }
 
@@ -159,13 +166,7 @@ async function printedPages(browser, html, paper, name) {
 // pairs the corner squares of two codes and misses one): for each slip, its
 // student's number and the links read, and the pages.
 async function printedSlips(browser, handout, paper, name) {
-    const page = await browser.newPage();
-    await page.setContent(handout.toString('utf8'), {waitUntil: 'load'});
-    const pdf = path.join(work, `${name}.pdf`);
-    writeFileSync(pdf, await page.pdf({format: paper}));
-    await page.close();
-    if (artefacts)
-        writeFileSync(path.join(artefacts, `${name}.pdf`), readFileSync(pdf));
+    const pdf = await printed(browser, handout.toString('utf8'), paper, name);
     // Where each slip's "Student N" stands, in points from the sheet's top
     // left. The slip's QR code is the 30 mm square at its right, level with
     // that line; the crop takes it with 3 mm of ground around it and none of
